@@ -1,0 +1,10 @@
+#include "engine/core/Random.h"
+
+namespace tarvel {
+
+Random& sharedRandom() {
+    static Random random;
+    return random;
+}
+
+}  // namespace tarvel
