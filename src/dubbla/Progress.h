@@ -1,0 +1,29 @@
+// What Dubbla remembers between runs, the best scores apart: a game for each size of board, the size that was
+// played last, and whether the tutorial has been shown. Every change reaches the disk at once.
+#pragma once
+
+#include <optional>
+
+#include "dubbla/rules/Game.h"
+
+namespace tarvel::dubbla {
+
+class Progress {
+public:
+    static bool tutorialShown();
+    static void markTutorialShown();
+
+    /// None when what is stored is no size of board.
+    static std::optional<int> lastSide();
+
+    /// The game to continue on that size, if there is a sound one.
+    static std::optional<GameState> loadGame(int side);
+    static void saveGame(const GameState& state);
+
+    /// From now on the saved game of that size is one to continue, and the size is the last one played.
+    static void markGameOpen(int side);
+    /// The next game of that size will be a new one.
+    static void markGameClosed(int side);
+};
+
+}  // namespace tarvel::dubbla
