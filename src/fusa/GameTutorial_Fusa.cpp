@@ -22,15 +22,17 @@ struct Step {
     /// The drop that is asked for: the piece's angle and the cell of its first brick.
     int angle;
     Cell target;
+    /// What the masks leave open, and the picture that frames it.
     Rect hole;
+    const char* outline;
     float handSeconds;
 };
 
 constexpr std::array<Step, 4> kSteps{{
-    {Piece::single(2), 0, {2, 2}, {192, 438, 288, 532}, 1.25f},
-    {Piece::pair(0, 3), 0, {1, 1}, {112, 358, 288, 452}, 1},
-    {Piece::pair(5, 4), 90, {3, 2}, {272, 358, 368, 532}, 1},
-    {Piece::pair(5, 2, 90), 90, {2, 2}, {192, 358, 288, 532}, 1},
+    {Piece::single(2), 0, {2, 2}, {192, 438, 288, 532}, "tut_target_single.png", 1.25f},
+    {Piece::pair(0, 3), 0, {1, 1}, {112, 358, 288, 452}, "tut_target_across.png", 1},
+    {Piece::pair(5, 4), 90, {3, 2}, {272, 358, 368, 532}, "tut_target_upright.png", 1},
+    {Piece::pair(5, 2, 90), 90, {2, 2}, {192, 358, 288, 532}, "tut_target_upright.png", 1},
 }};
 
 constexpr Vec2 kHandStart = BoardScene_Fusa::kPieceHome - Vec2{0, 40};
@@ -49,7 +51,7 @@ void GameTutorial_Fusa::initScene() {
     initBoardScene({
         .background = kTableBackground,
         .veil = 150,
-        .score = {.z = -3, .gap = 40, .riseSeconds = 0.5f, .fadeSeconds = 0.75f, .countDelay = 0.25f},
+        .score = {.z = 0, .gap = 40, .riseSeconds = 0.5f, .fadeSeconds = 0.75f, .countDelay = 0.25f},
         .board = {.brickZ = 1, .previewZ = 1, .previewTint = {89, 87, 87}},
         .pieceZ = 3,
     });
@@ -76,6 +78,7 @@ void GameTutorial_Fusa::initStepTutorial() {
     const Step& step = kSteps[indexStepTutorial];
     handleShowItemShape(step.offered);
     maskAllBut(step.hole);
+    masks_->addChildAt(Sprite::fromFrame(step.outline), step.hole.centre());
     handleHandTutorial();
 }
 
