@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "FusaTest.h"
 #include "fusa/GameScene_Fusa.h"
 #include "fusa/PopupLayer_Fusa.h"
@@ -178,6 +180,20 @@ TEST_F(Play, AMissingOrDamagedFileStartsANewGameAndKeepsTheBestScore) {
     resume({boardOf(kTwoBombs), Piece::pair(0, 1), 500, 1});
     EXPECT_EQ(shownBoard(), Board{});
     EXPECT_THAT(texts(), ElementsAre("0", "77"));
+}
+
+TEST_F(Play, AGameCountsAsSavedOnlyOnceItsFileIsWritten) {
+    const std::string file = saves().pathOf("game_data_fusa.plist");
+    std::filesystem::create_directory(file);
+    app.open("fusa");
+    EXPECT_EQ(settings().getInt(kSaveFlag), 0);
+
+    std::filesystem::remove(file);
+    dropOn({0, 0});
+    const Board board = shownBoard();
+    app.restart();
+    app.open("fusa");
+    EXPECT_EQ(shownBoard(), board);
 }
 
 TEST_F(Play, LosingStoresTheBestScoreAndOpensThePopupAfterTheBanner) {
