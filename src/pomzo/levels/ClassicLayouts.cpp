@@ -30,7 +30,7 @@ std::vector<BallPlacement_Pomzo> readLayout(std::string_view drawing) {
         } else if (mark == '.') {
             ++column;
         } else if (mark >= '0' && mark <= '9') {
-            placements.push_back({line / 2, column++, line % 2 == 0 ? ARR_ONE : ARR_TWO, mark - '0'});
+            placements.push_back({{line / 2, column++, kFamilies[line % 2]}, mark - '0'});
         }
     }
     return placements;

@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "pomzo/levels/BallPlacement_Pomzo.h"
+#include "pomzo/rules/Cell.h"
 
 namespace tarvel::pomzo {
+
+using BallPlacement_Pomzo = Placement;
 
 inline constexpr int kClassicLayoutCount = 510;
 
