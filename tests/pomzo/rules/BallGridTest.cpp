@@ -28,10 +28,12 @@ TEST(BallGrid, NeighboursLieAroundTheCellWhicheverFamilyIsOnTop) {
             grid.InitBallWithTypeArr(top);
             const Cell cell{2, 4, family};
             const Neighbours around(cell, top);
-            const std::pair<Cell, Vec2> offsets[] = {
-                {around.left, {-43, 0}},           {around.right, {43, 0}},
-                {around.upperLeft, {-21.5, 37.3f}},  {around.upperRight, {21.5, 37.3f}},
-                {around.lowerLeft, {-21.5, -37.3f}}, {around.lowerRight, {21.5, -37.3f}}};
+            const std::pair<Cell, Vec2> offsets[] = {{around.left, {-43, 0}},
+                                                     {around.right, {43, 0}},
+                                                     {around.upperLeft, {-21.5, 37.3f}},
+                                                     {around.upperRight, {21.5, 37.3f}},
+                                                     {around.lowerLeft, {-21.5, -37.3f}},
+                                                     {around.lowerRight, {21.5, -37.3f}}};
             for (const auto& [neighbour, offset] : offsets) {
                 EXPECT_LT(distance(grid.position(neighbour), grid.position(cell) + offset), 0.001);
             }
@@ -94,13 +96,26 @@ TEST(BallGrid, GroupsPopAndWhatHungFromThemFalls) {
     } cases[] = {
         {"two stay", ".10", cellAt(0, 3), {}, {}},
         {"three pop", ".00", cellAt(0, 3), {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)}, {}},
-        {"a chain below falls", ".00\n.1\n.2", cellAt(0, 3), {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)},
+        {"a chain below falls",
+         ".00\n.1\n.2",
+         cellAt(0, 3),
+         {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)},
          {cellAt(1, 1), cellAt(2, 1)}},
-        {"a link around the group holds", "300\n21", cellAt(0, 3), {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)}, {}},
-        {"below before above", ".1\n.0..2\n..00\n.4", cellAt(2, 4),
-         {cellAt(2, 4), cellAt(2, 3), cellAt(2, 2), cellAt(1, 1)}, {cellAt(3, 1), cellAt(1, 4)}},
-        {"the second of two below one ball is dropped again", ".00\n..12", cellAt(0, 3),
-         {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)}, {cellAt(1, 3), cellAt(1, 2), cellAt(1, 2)}},
+        {"a link around the group holds",
+         "300\n21",
+         cellAt(0, 3),
+         {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)},
+         {}},
+        {"below before above",
+         ".1\n.0..2\n..00\n.4",
+         cellAt(2, 4),
+         {cellAt(2, 4), cellAt(2, 3), cellAt(2, 2), cellAt(1, 1)},
+         {cellAt(3, 1), cellAt(1, 4)}},
+        {"the second of two below one ball is dropped again",
+         ".00\n..12",
+         cellAt(0, 3),
+         {cellAt(0, 3), cellAt(0, 2), cellAt(0, 1)},
+         {cellAt(1, 3), cellAt(1, 2), cellAt(1, 2)}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -47,7 +47,8 @@ TEST(ClassicGame, ADescentThatCrossesTheLineLoses) {
 void expectSupported(const BallGrid& grid) {
     for (const Placement& ball : grid.balls()) {
         const auto [left, right] = Neighbours(ball.cell, grid.topFamily()).upper();
-        EXPECT_TRUE(left.row < 0 || grid.holds(left) || grid.holds(right)) << testing::PrintToString(ball.cell);
+        EXPECT_TRUE(left.row < 0 || grid.holds(left) || grid.holds(right))
+            << testing::PrintToString(ball.cell);
     }
 }
 
@@ -78,7 +79,8 @@ TEST(SurvivalBoard, ARowSwitchLowersEveryBallAndAddsAColourEveryNinthTime) {
         EXPECT_EQ(after.topFamily(), rowSwitch % 2 == 1 ? ARR_TWO : ARR_ONE);
         expectSupported(after);
         for (const auto [from, colour] : before.balls()) {
-            const Cell to{from.family == after.topFamily() ? from.row + 1 : from.row, from.column, from.family};
+            const Cell to{from.family == after.topFamily() ? from.row + 1 : from.row, from.column,
+                          from.family};
             if (!after.contains(to)) continue;
             EXPECT_EQ(after.colourAt(to), colour);
             EXPECT_LT(distance(after.position(to), before.position(from) - Vec2{0, 37.3f}), 0.001);

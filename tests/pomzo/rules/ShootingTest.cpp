@@ -13,9 +13,14 @@ TEST(Gun, TurnsWithinItsLimitAndClampsOnlyTheAimBeyondIt) {
         float aim;
         float rotation;
     } moves[] = {
-        {{240, 500}, true, 0, 0},        {{340, 200}, true, 45, 45},     {{300, 100}, false, 45, 45},
-        {{240, 20}, false, 45, 45},      {{460, 180}, false, 62, 45},    {{20, 180}, false, -62, 45},
-        {{53, 200}, true, -61.86f, -61.86f}, {{NAN, 300}, false, -61.86f, -61.86f},
+        {{240, 500}, true, 0, 0},
+        {{340, 200}, true, 45, 45},
+        {{300, 100}, false, 45, 45},
+        {{240, 20}, false, 45, 45},
+        {{460, 180}, false, 62, 45},
+        {{20, 180}, false, -62, 45},
+        {{53, 200}, true, -61.86f, -61.86f},
+        {{NAN, 300}, false, -61.86f, -61.86f},
     };
     Gun gun(kGunPosition);
     for (const auto& move : moves) {
