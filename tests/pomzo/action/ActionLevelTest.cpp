@@ -60,7 +60,7 @@ TEST(ActionLevelText, SurvivesTheWayToAPropertyListAndBack) {
         " o W E X = C ? * P . .\n"
         ". . . . . . . . . . .\n"
         " . . 3 . . . . . . . .\n";
-    const ActionLevelText parsed = parseActionLevels("# A sheet\n\nlevel 3 shots 1\n0B  # short\n" + text);
+    const ActionLevelText parsed = parseActionLevels("// A sheet\n\nlevel 3 shots 1\n0B  // short\n" + text);
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.levels.at(3), drawnLevel("0B", 1));
 

@@ -30,7 +30,7 @@ char symbolFor(Item item) {
 
 /// The line without its comment and its spaces.
 std::string symbolsOf(std::string line) {
-    line.resize(std::min(line.size(), line.find('#')));
+    line.resize(std::min(line.size(), line.find("//")));
     std::erase_if(line, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
     return line;
 }

@@ -6,7 +6,7 @@
 //      . . 2 B X . . . . . .      B  bird            X  bomb    ?  eater-same
 //     . . . o o . . . . . .       o  bubble
 //
-// A row may leave out the dots at its end, and a `#` starts a comment.
+// A row may leave out the dots at its end, and `//` starts a comment.
 #pragma once
 
 #include <map>
