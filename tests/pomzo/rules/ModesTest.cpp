@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "Boards.h"
+#include "pomzo/rules/Advertisements.h"
 #include "pomzo/rules/ClassicGame.h"
 #include "pomzo/rules/SurvivalBoard.h"
 
@@ -103,6 +106,22 @@ TEST(SurvivalBoard, ScoresPopsOnARisingScaleAndAPointForEachDrop) {
         board.AddBallTarget({cellAt(0, 3), 0}, 0, random);
         EXPECT_EQ(board.score(), score) << drawing;
     }
+}
+
+TEST(Advertisements, ComeWithTheThirdFourthOrFifthWin) {
+    Random random;
+    std::map<int, int> adsByWin;
+    for (int run = 0; run < 900; ++run) {
+        int counter = 0;
+        int win = 1;
+        while (!countWinForAd(counter, random)) ++win;
+        EXPECT_EQ(counter, 0);
+        ++adsByWin[win];
+    }
+    const auto about = [](int win, int ads) {
+        return testing::Pair(win, testing::AllOf(testing::Gt(ads - 50), testing::Lt(ads + 50)));
+    };
+    EXPECT_THAT(adsByWin, testing::ElementsAre(about(3, 300), about(4, 200), about(5, 400)));
 }
 
 }  // namespace
