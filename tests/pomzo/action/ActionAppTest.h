@@ -1,18 +1,14 @@
 // The fixture for tests that play action puzzles of their own by touches.
 #pragma once
 
+#include "../PomzoTest.h"
 #include "Drawn.h"
 #include "pomzo/action/play/ActionPuzzleScene_Pomzo.h"
-#include "pomzo/common/ManagerGame_Pomzo.h"
-#include "support/AppTest.h"
 
 namespace tarvel::pomzo {
 
-class ActionAppTest : public AppTest {
+class ActionAppTest : public PomzoTest {
 protected:
-    static constexpr Vec2 kStraightUp{240, 500};
-    static constexpr Vec2 kSwapButton{361, 92};
-
     void install(int number, const ActionLevel& level) {
         replaceAsset(actionLevelPath(number), writeActionLevel(level));
     }
@@ -47,7 +43,9 @@ protected:
 
     static ActionPuzzleScene_Pomzo& scene() { return *ActionPuzzleScene_Pomzo::getInstance(); }
     TargetBallActionPuzzle_Pomzo& board() const { return *nodeOf<TargetBallActionPuzzle_Pomzo>(); }
-    static int storedStars(int number) { return ManagerGame_Pomzo::loadCountStarWithLevelActionPuzzle(number - 1); }
+    static int storedStars(int number) {
+        return ManagerGame_Pomzo::loadCountStarWithLevelActionPuzzle(number - 1);
+    }
 };
 
 }  // namespace tarvel::pomzo

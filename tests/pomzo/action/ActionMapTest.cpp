@@ -32,7 +32,8 @@ protected:
         std::vector<int> numbers;
         const auto items = nodesOf<LevelItem>();
         for (int level = 0; level < std::ssize(items); ++level) {
-            if (dynamic_cast<PushButton*>(items[level]->children().front().get())) numbers.push_back(level + 1);
+            if (dynamic_cast<PushButton*>(items[level]->children().front().get()))
+                numbers.push_back(level + 1);
         }
         return numbers;
     }

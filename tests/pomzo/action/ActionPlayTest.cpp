@@ -1,6 +1,5 @@
 #include "ActionAppTest.h"
 #include "pomzo/action/rules/ActionGame.h"
-#include "pomzo/popup/PopupLayer_Pomzo.h"
 
 namespace tarvel::pomzo {
 namespace {
@@ -19,12 +18,6 @@ constexpr auto kDeepMixture =
 
 class ActionPlay : public ActionAppTest {
 protected:
-    std::vector<ccTypePopup> popups() const {
-        std::vector<ccTypePopup> kinds;
-        for (const auto* popup : nodesOf<PopupLayer_Pomzo>()) kinds.push_back(popup->kind());
-        return kinds;
-    }
-
     /// The balls of the cluster as their sprites tell them, each of which must stand in its cell.
     std::string rowsOnScreen() const {
         std::vector<ActionLevel::Ball> balls;
@@ -66,7 +59,8 @@ TEST_F(ActionPlay, TheSceneAndTheGameValuePlayAlike) {
         }
         waitUntil([this] { return !popups().empty(); });
         const bool won = game.status() == ActionGame::Status::won;
-        EXPECT_THAT(popups(), ElementsAre(won ? TYPE_POPUP_WIN_ACTION_PUZZLE : TYPE_POPUP_GAME_OVER_ACTION_PUZZLE));
+        EXPECT_THAT(popups(),
+                    ElementsAre(won ? TYPE_POPUP_WIN_ACTION_PUZZLE : TYPE_POPUP_GAME_OVER_ACTION_PUZZLE));
         EXPECT_EQ(board().getScoreWithBallShooter(), game.board().score().points());
         EXPECT_EQ(scene().getStarLevelPlay(), game.board().score().stars());
         EXPECT_EQ(sharedRandom().draw(), draws.draw());
@@ -129,8 +123,8 @@ TEST_F(ActionPlay, TheLastShotLosesAndAReplayStartsAfresh) {
 }
 
 TEST_F(ActionPlay, ALevelThatEndsUnderThePausePopupRunsItsWholeEnding) {
-    for (const auto& [rows, ending] :
-         {std::pair{kEasyWin, TYPE_POPUP_WIN_ACTION_PUZZLE}, {"0B...W", TYPE_POPUP_GAME_OVER_ACTION_PUZZLE}}) {
+    for (const auto& [rows, ending] : {std::pair{kEasyWin, TYPE_POPUP_WIN_ACTION_PUZZLE},
+                                       {"0B...W", TYPE_POPUP_GAME_OVER_ACTION_PUZZLE}}) {
         play(drawnLevel(rows, 1));
         app.tap(kStraightUp);
         app.key(Key::Back);

@@ -1,5 +1,5 @@
-// The level map of the action puzzles: a trail that winds upwards over pages of twenty levels, and scrolls to a
-// little above the highest level won.
+// The level map of the action puzzles: a trail that winds upwards over pages of twenty levels, and scrolls to
+// a little above the highest level won.
 #pragma once
 
 #include <vector>

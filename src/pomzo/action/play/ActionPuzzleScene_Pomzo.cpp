@@ -56,7 +56,8 @@ void ActionPuzzleScene_Pomzo::initScene(const ActionLevel& level) {
     showShotsLeft();
     updateTextCountBird(board_->rules().birdsLeft());
     modifyZOderGlobalUI(-kStartDepthShift);
-    scheduleOnce(&ActionPuzzleScene_Pomzo::finishedDelayStartLevel, board_->getTimeDelayStartLevel() + kStartPause);
+    scheduleOnce(&ActionPuzzleScene_Pomzo::finishedDelayStartLevel,
+                 board_->getTimeDelayStartLevel() + kStartPause);
 }
 
 void ActionPuzzleScene_Pomzo::modifyZOderGlobalUI(int by) {

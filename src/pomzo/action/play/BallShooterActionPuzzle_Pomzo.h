@@ -8,7 +8,9 @@ namespace tarvel::pomzo {
 
 class BallShooterActionPuzzle_Pomzo : public ShotBall {
 public:
-    static BallShooterActionPuzzle_Pomzo* createEntity() { return makeEntity<BallShooterActionPuzzle_Pomzo>(); }
+    static BallShooterActionPuzzle_Pomzo* createEntity() {
+        return makeEntity<BallShooterActionPuzzle_Pomzo>();
+    }
 
     BallShooterActionPuzzle_Pomzo() : ShotBall(kActionWalls) {}
 };

@@ -27,7 +27,8 @@ private:
 };
 
 ClusterView::ClusterView(const ActionGrid& grid) : grid_(grid) {
-    for (const auto& [cell, item] : grid.balls()) seat(addChild(ItemActionPuzzle_Pomzo::createEntity()), cell, item);
+    for (const auto& [cell, item] : grid.balls())
+        seat(addChild(ItemActionPuzzle_Pomzo::createEntity()), cell, item);
 }
 
 void ClusterView::seat(ItemActionPuzzle_Pomzo* sprite, Cell cell, Item item) {

@@ -1,5 +1,6 @@
 // The sprites of an action puzzle's cluster. It keeps one for every ball of the grid, plays what the rules
-// report, and glides them all together to wherever the grid has shifted. It goes on while the board is paused.
+// report, and glides them all together to wherever the grid has shifted. It goes on while the board is
+// paused.
 #pragma once
 
 #include <map>

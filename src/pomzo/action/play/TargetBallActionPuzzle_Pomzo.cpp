@@ -47,7 +47,8 @@ bool TargetBallActionPuzzle_Pomzo::checkCollissionWithBallBullet(Vec2 point, Bas
     // The rules know the cluster at rest, so the shot is moved by what the sprites still have to go.
     const Vec2 lag = cluster_->lag();
     ActionReport report;
-    const std::optional<Cell> cell = rules_.touch(point - lag, shot->position() - lag, {sharedRandom(), report});
+    const std::optional<Cell> cell =
+        rules_.touch(point - lag, shot->position() - lag, {sharedRandom(), report});
     if (!report.exits.empty()) show(report);
     if (cell) AddBallTarget({*cell, shot->getIndexBallSprite()});
     return cell.has_value();

@@ -1,5 +1,5 @@
-// The board of an action puzzle. It puts the shot to an ActionBoard, has the outcome shown and heard, and ends
-// and saves the level.
+// The board of an action puzzle. It puts the shot to an ActionBoard, has the outcome shown and heard, and
+// ends and saves the level.
 #pragma once
 
 #include <vector>
