@@ -60,6 +60,14 @@ bool BallGrid::anyBallWithin(Vec2 point, float reach, Test test) const {
     return false;
 }
 
+typeArrContainerBall BallGrid::GetTypeFirtArrBall() {
+    for (typeArrContainerBall family : kFamilies) {
+        const auto isTaken = [](Slot cell) { return cell.colour != kEmpty; };
+        if (std::ranges::any_of(mArrBall[family].front(), isTaken)) return mTypeFirstArr = family;
+    }
+    return ARR_ONE;
+}
+
 std::optional<int> BallGrid::colourAt(Cell cell) const {
     if (!holds(cell)) return std::nullopt;
     return slot(cell).colour;

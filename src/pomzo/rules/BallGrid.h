@@ -54,6 +54,9 @@ public:
     float top() const { return mPosYTop; }
     typeArrContainerBall topFamily() const { return mTypeFirstArr; }
     void InitBallWithTypeArr(typeArrContainerBall top) { mTypeFirstArr = top; }
+    /// Makes the first family with a ball in its row 0 the top family and returns it. With both rows empty:
+    /// ARR_ONE, and nothing changes.
+    typeArrContainerBall GetTypeFirtArrBall();
 
     bool contains(Cell cell) const {
         return cell.row >= 0 && cell.row < mCountRow && cell.column >= 0 &&

@@ -35,11 +35,8 @@ public:
         return stopsAt(position_);
     }
 
-    /// For a board whose space moves under the shot.
-    void shift(Vec2 offset) {
-        previous_ += offset;
-        position_ += offset;
-    }
+    /// For a board whose space moves under the shot: the next step starts here.
+    void setPosition(Vec2 position) { position_ = position; }
 
     Vec2 position() const { return position_; }
     Vec2 previous() const { return previous_; }

@@ -6,7 +6,7 @@ namespace tarvel::pomzo {
 
 bool Gun::aimAt(Vec2 point) {
     const Vec2 offset = point - position_;
-    if (!(offset.y > 0)) return false;
+    if (!(offset.y > 0) || std::isnan(offset.x)) return false;
     const float angle = arcTangent(offset.x, offset.y) * kDegreesPerRadian;
     aim_ = std::clamp(angle, -kAngleLimit, kAngleLimit);
     if (aim_ != angle) return false;

@@ -1,0 +1,29 @@
+// What the two level selects share: a tap on an open level plays it, unless the touch dragged the levels.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Scroller.h"
+#include "pomzo/menu/Modes.h"
+
+namespace tarvel::pomzo {
+
+class LevelSelect : public Layer {
+public:
+    bool isEnableTouchButton() const { return mIsEnableTouchButton; }
+    /// `level` is counted from 0.
+    void playLevel(int level);
+
+protected:
+    explicit LevelSelect(const Mode& mode);
+
+    /// For the view's touch handler. `scrolled` is the content's position along its axis.
+    void guardAgainstDrag(TouchPhase phase, float scrolled);
+    static void fadeToMenu();
+
+private:
+    const Mode& mode_;
+    bool mIsEnableTouchButton = true;
+    float mPosStartTouch = 0;
+};
+
+}  // namespace tarvel::pomzo
