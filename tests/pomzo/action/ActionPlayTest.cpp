@@ -162,7 +162,7 @@ TEST_F(ActionPlay, AShotMeetsAGlidingClusterWhereItIsSeen) {
     for (int line = 1; line < 29; ++line) rows += line == 13 ? "=....W/" : line < 13 ? "W....W/" : "W/";
     play(drawnLevel(rows));
     ActionBoard& rules = board().rules();
-    auto* shot = BaseBall_Pomzo::createEntity();
+    const Ref<BaseBall_Pomzo> shot = BaseBall_Pomzo::createEntity();
     const auto hit = [&](Vec2 point) {
         shot->setPosition(point);
         return board().checkCollissionWithBallBullet(point, shot);
