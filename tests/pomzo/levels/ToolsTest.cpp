@@ -4,6 +4,7 @@
 #include "levels/pomzo/classic/Composer.h"
 #include "levels/pomzo/classic/Rating.h"
 #include "pomzo/levels/ClassicLayouts.h"
+#include "pomzo/rules/ClassicGame.h"
 
 namespace tarvel::pomzo::levels {
 namespace {
