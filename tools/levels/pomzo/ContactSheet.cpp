@@ -31,7 +31,8 @@ float heightOf(const SheetPanel& panel) {
 }
 
 std::string lettering(Vec2 at, int size, std::string_view paint, std::string_view text) {
-    return fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", at.x, at.y, size, paint, text);
+    return fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", at.x, at.y, size, paint,
+                       text);
 }
 
 std::string draw(const SheetPanel& panel, Vec2 corner, float height) {
@@ -66,11 +67,12 @@ std::string contactSheet(std::span<const SheetPanel> panels, int columns) {
         panels = panels.subspan(row.size());
     }
     const float width = kPanelWidth * static_cast<float>(columns);
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="0 0 {} {}")"
-                       R"( font-family="sans-serif" text-anchor="middle">)"
-                       R"(<rect width="100%" height="100%" fill="#12152a"/>)"
-                       "\n{}</svg>\n",
-                       width * kScale, y * kScale, width, y, body);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="0 0 {} {}")"
+        R"( font-family="sans-serif" text-anchor="middle">)"
+        R"(<rect width="100%" height="100%" fill="#12152a"/>)"
+        "\n{}</svg>\n",
+        width * kScale, y * kScale, width, y, body);
 }
 
 }  // namespace tarvel::pomzo::levels

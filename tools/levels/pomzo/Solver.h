@@ -18,7 +18,7 @@ concept Playable = std::copyable<typename Mode::Game> &&
     requires(typename Mode::Game game, const typename Mode::Game& seen, Vec2 tap, Random& random) {
     { Mode::kGun } -> std::convertible_to<Vec2>;
     /// Taps whose landings are equal play alike.
-    { seen.landingFor(tap) } -> std::equality_comparable;
+    { Mode::landingOf(seen, tap) } -> std::equality_comparable;
     game.shoot(tap, random);
     game.swap();
     seen.status() == Mode::Game::Status::playing;
@@ -125,7 +125,7 @@ private:
 
     static std::vector<Window> windowsOf(const Game& game) {
         const auto landingOf = [&](int index) {
-            return game.landingFor(tapFor(Mode::kGun, aimAt(static_cast<float>(index))));
+            return Mode::landingOf(game, tapFor(Mode::kGun, aimAt(static_cast<float>(index))));
         };
         std::vector<Window> windows(1);
         auto previous = landingOf(0);
@@ -149,10 +149,12 @@ private:
             }
             for (std::size_t i = 0; i < windows.size(); ++i) {
                 const int spare = windows[i].last - windows[i].first;
-                const float risk = spare == 0 ? kSlipChance : kSlipChance / static_cast<float>(8 * spare * spare);
+                const float risk =
+                    spare == 0 ? kSlipChance : kSlipChance / static_cast<float>(8 * spare * spare);
                 const float beside = worths[i == 0 ? i : i - 1] + worths[std::min(i + 1, windows.size() - 1)];
                 const float expected = (1 - 2 * risk) * worths[i] + risk * beside;
-                if (!best || expected > best->worth) best = {.move = {swaps, windows[i].middle()}, .worth = expected};
+                if (!best || expected > best->worth)
+                    best = {.move = {swaps, windows[i].middle()}, .worth = expected};
             }
         }
         return best->move;

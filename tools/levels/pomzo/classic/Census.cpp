@@ -11,7 +11,8 @@ constexpr int kUniqueDistance = 9;
 
 template <class Number>
 std::string spell(Range<Number> range) {
-    return range.least == range.most ? fmt::format("{}", range.least) : fmt::format("{} to {}", range.least, range.most);
+    return range.least == range.most ? fmt::format("{}", range.least)
+                                     : fmt::format("{} to {}", range.least, range.most);
 }
 
 double medianOf(std::vector<int> values) {
@@ -24,8 +25,8 @@ double medianOf(std::vector<int> values) {
 }  // namespace
 
 std::string Census::Reading::describe() const {
-    return fmt::format("{:>10}  {:<66} {:>6}  for {}{}", spell(figure->levels), figure->name, value, spell(figure->target),
-                       figure->exact ? " exactly" : "");
+    return fmt::format("{:>10}  {:<66} {:>6}  for {}{}", spell(figure->levels), figure->name, value,
+                       spell(figure->target), figure->exact ? " exactly" : "");
 }
 
 void Census::Tally::setPart(int level, int part) {
@@ -60,7 +61,8 @@ Census::Census() : levels_(kClassicLayoutCount + 1), spots_(levels_.size()) {
 
 Census Census::ofGame() {
     Census census;
-    for (int level = 1; level <= kClassicLayoutCount; ++level) census.set(level, Layout(classicLayout(level)));
+    for (int level = 1; level <= kClassicLayoutCount; ++level)
+        census.set(level, Layout(classicLayout(level)));
     return census;
 }
 
@@ -108,7 +110,7 @@ void Census::relatePair(int earlier, int later, int sign) {
     share(&Likeness::sameCellsEarly, sameCells && kEarlyLevels.contains(later));
     share(&Likeness::identical, sameCells && first.layout == second.layout);
     if (kUniqueLevels.contains(earlier) || kUniqueLevels.contains(later)) {
-        share(&Likeness::close, first.layout.distanceTo(second.layout) < kUniqueDistance);
+        share(&Likeness::close, !first.layout.differsFrom(second.layout, kUniqueDistance));
     }
     second.traits.likeness.held += sign * (!sameCells && second.layout.includes(first.layout));
     second.traits.likeness.heldExchanged += sign * second.layout.includes(first.exchanged);

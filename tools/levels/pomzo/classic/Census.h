@@ -1,4 +1,5 @@
-// A whole set of classic layouts and the value of every figure for it, kept up to date as levels are replaced.
+// A whole set of classic layouts and the value of every figure for it, kept up to date as levels are
+// replaced.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@ struct ClassicMode {
     using Game = ClassicGame;
     static constexpr Vec2 kGun = kGunPosition;
 
+    static std::optional<Cell> landingOf(const Game& game, Vec2 tap) { return game.landingFor(tap); }
     static float worth(const Game& game);
 };
 

@@ -26,7 +26,11 @@ double between(double from, double to, double progress) {
 }  // namespace
 
 Composer::Composer(const Drawings& drawings, std::uint32_t seed)
-    : drawings_(drawings), random_(seed), lineages_(kClassicLayoutCount + 1), drafts_(lineages_.size()), descendants_(lineages_.size()) {
+    : drawings_(drawings),
+      random_(seed),
+      lineages_(kClassicLayoutCount + 1),
+      drafts_(lineages_.size()),
+      descendants_(lineages_.size()) {
     for (int level = 1; level <= kClassicLayoutCount; ++level) {
         lineages_[level] = lineageOf(level);
         for (int ancestor = level; lineages_[ancestor];) {
@@ -49,7 +53,8 @@ void Composer::anneal(int rounds) {
         strictness_ = between(kStrictness.least, kStrictness.most, progress * progress);
         cost_ = cost();
         for (int level = 1; level <= kClassicLayoutCount; ++level) {
-            if (drafts_[level].recipe) tryChange(level, between(kTemperature.most, kTemperature.least, progress));
+            if (drafts_[level].recipe)
+                tryChange(level, between(kTemperature.most, kTemperature.least, progress));
         }
     }
 }
@@ -67,7 +72,8 @@ Composer::Draft Composer::draft(int level, std::optional<Recipe> recipe) const {
 
 Composer::Draft Composer::redraft(int level) {
     Draft best = draft(level, drafts_[level].recipe);
-    for (int tries = 0; best.recipe && best.faults > drafts_[level].faults && tries < kRedraftTries; ++tries) {
+    for (int tries = 0; best.recipe && best.faults > drafts_[level].faults && tries < kRedraftTries;
+         ++tries) {
         Recipe recipe = *best.recipe;
         recipe.vary(random_);
         if (Draft other = draft(level, recipe); costOf(other) < costOf(best)) best = std::move(other);
@@ -121,7 +127,8 @@ std::string Composer::table() const {
         "// 0 red, 1 blue, 2 yellow, 3 purple, 4 pink, 5 green, 6 cyan, 7 light green.\n";
     for (int level = 1; level <= kClassicLayoutCount; ++level) {
         const Draft& chosen = drafts_[level];
-        text += fmt::format("\n// Level {}\nR\"(\n{})\",\n", level, chosen.recipe ? chosen.design.layout.drawing() : drawings_.levels.at(level));
+        text += fmt::format("\n// Level {}\nR\"(\n{})\",\n", level,
+                            chosen.recipe ? chosen.design.layout.drawing() : drawings_.levels.at(level));
     }
     return text;
 }

@@ -1,5 +1,5 @@
-// Finds a recipe for every classic level by simulated annealing, so that the whole set meets its figures while
-// each level looks designed and is as fair as it can be.
+// Finds a recipe for every classic level by simulated annealing, so that the whole set meets its figures
+// while each level looks designed and is as fair as it can be.
 #pragma once
 
 #include <cstdint>

@@ -61,11 +61,13 @@ public:
     std::vector<Figure> figures;
 
 private:
-    void require(Range<int> levels, std::string name, Measure measure, Range<double> target, Figure::Kind kind = total) {
+    void require(Range<int> levels, std::string name, Measure measure, Range<double> target,
+                 Figure::Kind kind = total) {
         figures.push_back({levels, std::move(name), kind, std::move(measure), target, true});
     }
 
-    Figure& prefer(Range<int> levels, std::string name, Measure measure, Range<double> target, Figure::Kind kind = total) {
+    Figure& prefer(Range<int> levels, std::string name, Measure measure, Range<double> target,
+                   Figure::Kind kind = total) {
         return figures.emplace_back(Figure{levels, std::move(name), kind, std::move(measure), target});
     }
 
@@ -74,8 +76,11 @@ private:
         require(kAllLevels, "balls in an outermost cell", &Traits::outermost, 1);
         require(kAllLevels, "layouts identical to another", having(&Likeness::identical), 2);
         require(kAllLevels, "layouts of 68 balls or more", within(&Traits::balls, {68, kSpotCount}), 3);
-        require(kAllLevels, "changes beyond what a reworked level may make", [](const Traits& t) { return t.change.excess; }, 0);
-        require(kEarlyLevels, "layouts with the cells of another of them", having(&Likeness::sameCellsEarly), 13);
+        require(
+            kAllLevels, "changes beyond what a reworked level may make",
+            [](const Traits& t) { return t.change.excess; }, 0);
+        require(kEarlyLevels, "layouts with the cells of another of them", having(&Likeness::sameCellsEarly),
+                13);
         require(kUniqueLevels, "layouts within eight cells of another", having(&Likeness::close), 0);
     }
 
@@ -83,19 +88,23 @@ private:
         require(kEarlyLevels, "balls", &Traits::balls, 5890);
         require(kEarlyLevels, "median balls", &Traits::balls, 28, median);
         for (int size = 0; const double count : {1, 13, 105, 57, 15, 6, 3}) {
-            require(kEarlyLevels, fmt::format("layouts of {} to {} balls", size, size + 9), within(&Traits::balls, {size, size + 9}), count);
+            require(kEarlyLevels, fmt::format("layouts of {} to {} balls", size, size + 9),
+                    within(&Traits::balls, {size, size + 9}), count);
             size += 10;
         }
         for (int line = 2; const double count : {4, 3, 20, 22, 41, 69, 37, 4}) {
-            require(kEarlyLevels, fmt::format("layouts down to line {}", line), within(&Traits::deepestLine, line), count);
+            require(kEarlyLevels, fmt::format("layouts down to line {}", line),
+                    within(&Traits::deepestLine, line), count);
             ++line;
         }
         for (int colours = 2; const double count : {2, 13, 15, 28, 49, 63, 30}) {
-            require(kEarlyLevels, fmt::format("layouts in {} colours", colours), within(&Traits::colours, colours), count);
+            require(kEarlyLevels, fmt::format("layouts in {} colours", colours),
+                    within(&Traits::colours, colours), count);
             ++colours;
         }
         for (int colour = 0; const double count : {633, 879, 758, 959, 755, 670, 774, 462}) {
-            prefer(kEarlyLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count).weight = kLightWeight;
+            prefer(kEarlyLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count)
+                .weight = kLightWeight;
             ++colour;
         }
     }
@@ -109,13 +118,17 @@ private:
         }
         for (const int level : {10, 12}) require(level, "colours", &Traits::colours, 2);
         for (const int level : {218, 259, 260, 341, 357, 362, 485}) {
-            require(level, "balls that join one of their colour", [](const Traits& t) { return t.balls - t.groups; }, 0);
+            require(
+                level, "balls that join one of their colour",
+                [](const Traits& t) { return t.balls - t.groups; }, 0);
         }
         require(15, "balls of colour 7", ballsOfColour(7), 3);
         require(447, "mirrored in cells and colours", &Traits::mirroredColours, 1);
         require({448, 510}, "layouts mirrored in cells and colours", &Traits::mirroredColours, 0);
         require(kLateLevels, "layouts of 14 balls or fewer", within(&Traits::balls, {0, 14}), 1);
-        require(kLateLevels, "layouts of 51 balls or more in three colours", [](const Traits& t) { return t.colours == 3 && t.balls >= 51; }, 1);
+        require(
+            kLateLevels, "layouts of 51 balls or more in three colours",
+            [](const Traits& t) { return t.colours == 3 && t.balls >= 51; }, 1);
     }
 
     void addPage(const Page& page) {
@@ -124,14 +137,17 @@ private:
         prefer(page.levels, "median balls", &Traits::balls, page.medianBalls, median);
         prefer(page.levels, "most balls", &Traits::balls, page.mostBalls, most);
         for (int colours = kColourCount; const double count : page.byColours) {
-            prefer(page.levels, fmt::format("layouts in {} colours", colours), within(&Traits::colours, colours), count);
+            prefer(page.levels, fmt::format("layouts in {} colours", colours),
+                   within(&Traits::colours, colours), count);
             --colours;
         }
         prefer(page.levels, "last line of the shallowest", &Traits::deepestLine, page.shallowest, least);
         prefer(page.levels, "last line of the deepest", &Traits::deepestLine, page.deepest, most);
-        prefer(page.levels, "layouts without a group of three", within(&Traits::largestGroup, {1, 2}), page.ungrouped);
+        prefer(page.levels, "layouts without a group of three", within(&Traits::largestGroup, {1, 2}),
+               page.ungrouped);
         prefer(page.levels, "layouts mirrored in cells", &Traits::mirroredCells, page.mirroredCells);
-        prefer(page.levels, "layouts mirrored in cells and colours", &Traits::mirroredColours, page.mirroredColours);
+        prefer(page.levels, "layouts mirrored in cells and colours", &Traits::mirroredColours,
+               page.mirroredColours);
     }
 
     void addLateLevels() {
@@ -139,22 +155,30 @@ private:
         require(kLateLevels, "layouts in fewer than three colours", within(&Traits::colours, {0, 2}), 0);
         prefer(kLateLevels, "median balls", &Traits::balls, 35, median);
         for (int line = 3; const double count : {1, 5, 26, 55, 109, 101, 13}) {
-            prefer(kLateLevels, fmt::format("layouts down to line {}", line), within(&Traits::deepestLine, line), count);
+            prefer(kLateLevels, fmt::format("layouts down to line {}", line),
+                   within(&Traits::deepestLine, line), count);
             ++line;
         }
         const Range<double> between{1125, 1483};
-        for (int colour = 0; const auto count : std::array<Range<double>, kColourCount>{1125, 1483, between, 1582, between, between, between, 1022}) {
-            prefer(kLateLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count).weight = kLightWeight;
+        for (int colour = 0; const auto count : std::array<Range<double>, kColourCount>{
+                                 1125, 1483, between, 1582, between, between, between, 1022}) {
+            prefer(kLateLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count)
+                .weight = kLightWeight;
             ++colour;
         }
-        prefer(kLateLevels, "layouts with colour 7", [](const Traits& t) { return t.ballsOfColour[7] > 0; }, 229);
+        prefer(
+            kLateLevels, "layouts with colour 7", [](const Traits& t) { return t.ballsOfColour[7] > 0; },
+            229);
         prefer(kLateLevels, "layouts with the cells of another level", having(&Likeness::sameCells), 79);
         prefer(kLateLevels, "layouts that add to an earlier one", having(&Likeness::held), 53);
-        prefer(kLateLevels, "layouts that hold an earlier one in exchanged colours", having(&Likeness::heldExchanged), 65);
+        prefer(kLateLevels, "layouts that hold an earlier one in exchanged colours",
+               having(&Likeness::heldExchanged), 65);
         prefer(kLateLevels, "balls added below the earlier layout, less those added within it",
-               [](const Traits& t) { return 2 * t.change.addedBelow - t.change.added; }, {-150, 150}).weight = kLightWeight;
+               [](const Traits& t) { return 2 * t.change.addedBelow - t.change.added; }, {-150, 150})
+            .weight = kLightWeight;
         prefer(kLateLevels, "balls added just below it, less those added further down",
-               [](const Traits& t) { return 2 * t.change.addedJustBelow - t.change.addedBelow; }, {1, 1000}).weight = kLightWeight;
+               [](const Traits& t) { return 2 * t.change.addedJustBelow - t.change.addedBelow; }, {1, 1000})
+            .weight = kLightWeight;
     }
 };
 

@@ -1,4 +1,5 @@
-// The figures that the set of classic layouts is composed to: how size, depth and colours run over the levels.
+// The figures that the set of classic layouts is composed to: how size, depth and colours run over the
+// levels.
 #pragma once
 
 #include <functional>

@@ -11,7 +11,8 @@ constexpr std::array<int, kColourCount> kExchange{2, 3, 1, 6, 0, 4, 5, 7};
 
 constexpr Spot spotOf(Cell cell) {
     const int line = 2 * cell.row + cell.family;
-    const bool exists = line >= 0 && line < kLines && cell.column >= 0 && cell.column < BallGrid::columns(cell.family);
+    const bool exists =
+        line >= 0 && line < kLines && cell.column >= 0 && cell.column < BallGrid::columns(cell.family);
     return exists ? line * kSpotsPerLine + cell.column : kNowhere;
 }
 
@@ -64,13 +65,14 @@ Layout Layout::exchanged() const {
 
 bool Layout::includes(const Layout& part) const {
     if ((part.spots_ & ~spots_).any()) return false;
-    return std::ranges::equal(part.colours_, colours_, [](int theirs, int ours) { return theirs == kEmpty || theirs == ours; });
+    return std::ranges::equal(part.colours_, colours_,
+                              [](int theirs, int ours) { return theirs == kEmpty || theirs == ours; });
 }
 
-int Layout::distanceTo(const Layout& other) const {
+bool Layout::differsFrom(const Layout& other, int limit) const {
     int distance = 0;
-    for (Spot spot = 0; spot < kSpotCount; ++spot) distance += at(spot) != other.at(spot);
-    return distance;
+    for (Spot spot = 0; spot < kSpotCount && distance < limit; ++spot) distance += at(spot) != other.at(spot);
+    return distance == limit;
 }
 
 std::string Layout::drawing() const {

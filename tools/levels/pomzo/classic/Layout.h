@@ -67,8 +67,8 @@ public:
     Layout exchanged() const;
     /// Every ball of `part` is here too, in the same colour.
     bool includes(const Layout& part) const;
-    /// The spots at which the two differ.
-    int distanceTo(const Layout& other) const;
+    /// In `limit` spots or more.
+    bool differsFrom(const Layout& other, int limit) const;
 
     /// In the notation that readLayout reads.
     std::string drawing() const;

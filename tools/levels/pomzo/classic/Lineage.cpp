@@ -125,7 +125,8 @@ constexpr Lineage kLineages[] = {
 }  // namespace
 
 const Lineage* lineageOf(int level) {
-    const auto* found = std::ranges::find_if(kLineages, [=](const Lineage& lineage) { return lineage.levels.contains(level); });
+    const auto* found = std::ranges::find_if(
+        kLineages, [=](const Lineage& lineage) { return lineage.levels.contains(level); });
     return found == std::end(kLineages) ? nullptr : found;
 }
 
@@ -147,7 +148,8 @@ Change::Change(const Lineage& lineage, const Layout& parent, const Layout& layou
             ++excess;
         }
     }
-    excess += lineage.added.distanceTo(added) + lineage.dropped.distanceTo(dropped) + lineage.recoloured.distanceTo(recoloured);
+    excess += lineage.added.distanceTo(added) + lineage.dropped.distanceTo(dropped) +
+              lineage.recoloured.distanceTo(recoloured);
 }
 
 }  // namespace tarvel::pomzo::levels

@@ -24,7 +24,9 @@ struct Lineage {
     std::optional<std::pair<int, int>> onlyRecolouring;
 
     int parentOf(int level) const { return firstParent + level - levels.least; }
-    Layout inherit(const Layout& parent) const { return colours == Colours::exchanged ? parent.exchanged() : parent; }
+    Layout inherit(const Layout& parent) const {
+        return colours == Colours::exchanged ? parent.exchanged() : parent;
+    }
 };
 
 /// None for a level that stands on its own.

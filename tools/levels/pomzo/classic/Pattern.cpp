@@ -82,7 +82,10 @@ int distanceAlong(Axis axis, int line, int offset, int shift) {
 }  // namespace
 
 Pattern::Pattern(int colours, Random& random)
-    : weave_(random.below(std::size(kWeaves))), shift_(random.below(kShifts)), counterchanged_(random.below(4) == 0), colours_(colours) {
+    : weave_(random.below(std::size(kWeaves))),
+      shift_(random.below(kShifts)),
+      counterchanged_(random.below(4) == 0),
+      colours_(colours) {
     for (int i = 1; i < kColourCount; ++i) std::swap(palette_[i], palette_[random.below(i + 1)]);
 }
 

@@ -1,4 +1,5 @@
-// A way of colouring the whole grid: stripes, chevrons, rings or tiles, running through a few colours in turn.
+// A way of colouring the whole grid: stripes, chevrons, rings or tiles, running through a few colours in
+// turn.
 #pragma once
 
 #include <cstddef>

@@ -15,7 +15,9 @@ struct Range {
     constexpr Range(Number only) : least(only), most(only) {}
     constexpr Range(Number from, Number to) : least(from), most(to) {}
 
-    constexpr Number distanceTo(Number value) const { return std::max({Number{}, least - value, value - most}); }
+    constexpr Number distanceTo(Number value) const {
+        return std::max({Number{}, least - value, value - most});
+    }
     constexpr bool contains(Number value) const { return value >= least && value <= most; }
 };
 

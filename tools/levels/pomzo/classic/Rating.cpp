@@ -35,14 +35,18 @@ void playOnce(int level, FairPlays& plays) {
 }
 
 StarGoals goalsFrom(const std::vector<int>& wins) {
-    const auto reachedBy = [&](double share) { return wins[static_cast<std::size_t>(share * static_cast<double>(wins.size()))]; };
+    const auto reachedBy = [&](double share) {
+        return wins[static_cast<std::size_t>(share * static_cast<double>(wins.size()))];
+    };
     const int threeStars = reachedBy(kThreeStarShare);
     return {threeStars, std::max(reachedBy(kTwoStarShare), threeStars + kLeastGoalGap)};
 }
 
 std::optional<RecordedWin> findWin(int level, StarGoals goals) {
     for (std::uint32_t seed = 1; seed <= kSearchSeeds; ++seed) {
-        const auto play = ClassicSolver::search(deal(level, goals, seed), kSearchWidth, [](const ClassicGame& game) { return game.board().stars() == 3; });
+        const auto play =
+            ClassicSolver::search(deal(level, goals, seed), kSearchWidth,
+                                  [](const ClassicGame& game) { return game.board().stars() == 3; });
         if (play) return RecordedWin{level, seed, play->moves};
     }
     return std::nullopt;
@@ -68,8 +72,8 @@ Rating rate(int level, int tries) {
 
 std::string writeGoals(std::span<const Rating> ratings) {
     std::string text =
-        "# The star goals of the classic levels. Written by `tarvel-pomzo-classic rate`.\n"
-        "# level, the most shots for three stars, the most for two; the winning shot is not counted\n";
+        "// The star goals of the classic levels. Written by `tarvel-pomzo-classic rate`.\n"
+        "// level, the most shots for three stars, the most for two; the winning shot is not counted\n";
     for (int level = 1; const Rating& rating : ratings) {
         text += fmt::format("{:3} {:3} {:3}\n", level++, rating.goals.threeStars, rating.goals.twoStars);
     }

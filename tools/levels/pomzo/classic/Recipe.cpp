@@ -27,7 +27,8 @@ Design Design::ofPicture(const Layout& picture) {
         known = cloth;
         for (Spot spot = 0; spot < kSpotCount; ++spot) {
             // Above before beside before below, and the inner side first so that both halves grow alike.
-            for (const int side : offsetOf(spot) < 0 ? std::array{3, 2, 1, 0, 5, 4} : std::array{2, 3, 0, 1, 4, 5}) {
+            for (const int side :
+                 offsetOf(spot) < 0 ? std::array{3, 2, 1, 0, 5, 4} : std::array{2, 3, 0, 1, 4, 5}) {
                 if (isInner(spot) && !cloth.holds(spot)) cloth.set(spot, known.at(around(spot)[side]));
             }
         }

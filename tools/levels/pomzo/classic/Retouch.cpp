@@ -69,7 +69,9 @@ void Retouch::apply(Layout& layout, const Layout& cloth) const {
     const Spot end = std::min(kSpotCount, first + lines_ * kSpotsPerLine);
     for (Spot spot = first; spot < end; ++spot) {
         if (!takes(guide, spot, mirrored)) continue;
-        layout.set(spot, drops() ? Layout::kEmpty : adds() && continuesCloth_ ? cloth.at(spot) : paint_.colourAt(spot));
+        layout.set(spot, drops()                     ? Layout::kEmpty
+                         : adds() && continuesCloth_ ? cloth.at(spot)
+                                                     : paint_.colourAt(spot));
     }
 }
 

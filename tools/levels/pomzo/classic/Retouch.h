@@ -1,5 +1,5 @@
-// One deliberate change to a layout, such as a fringe along its lower edge or a band in a new colour. A layout
-// whose cells are their own mirror image is changed alike on both sides.
+// One deliberate change to a layout, such as a fringe along its lower edge or a band in a new colour. A
+// layout whose cells are their own mirror image is changed alike on both sides.
 #pragma once
 
 #include "levels/pomzo/classic/Pattern.h"

@@ -33,10 +33,11 @@ Traits::Traits(const Layout& layout) : deepestLine(layout.deepestLine()) {
         if (lineOf(spot) == deepestLine && offsetOf(spot) != 0) endsInPoint = false;
         if (lineOf(spot) == 0) {
             ++anchors;
-            spread(layout, spot, linked, [](Spot) { return true; });
+            if (!linked[spot]) spread(layout, spot, linked, [](Spot) { return true; });
         }
         if (!grouped[spot]) {
-            const int size = spread(layout, spot, grouped, [&](Spot next) { return layout.at(next) == colour; });
+            const int size =
+                spread(layout, spot, grouped, [&](Spot next) { return layout.at(next) == colour; });
             ++groups;
             singles += size == 1;
             largestGroup = std::max(largestGroup, size);

@@ -65,7 +65,8 @@ bool drawSheet(const Options& options) {
     std::vector<SheetPanel> panels;
     for (int level = options.first; level <= options.last; ++level) {
         SheetPanel& panel = panels.emplace_back(SheetPanel{std::to_string(level)});
-        for (const auto& [cell, colour] : classicLayout(level)) panel.balls.push_back({grid.position(cell), colour});
+        for (const auto& [cell, colour] : classicLayout(level))
+            panel.balls.push_back({grid.position(cell), colour});
     }
     return write(options.sheet, contactSheet(panels, 10));
 }
@@ -80,17 +81,20 @@ void printWinRates(int first, std::span<const FairPlays> plays) {
             sum += 100 * level.winRate();
             rates += fmt::format(" {:3.0f}", 100 * level.winRate());
         }
-        fmt::print("{:3} to {:3}: {:3.0f} |{}\n", first + start, first + start + page.size() - 1, sum / static_cast<double>(page.size()), rates);
+        fmt::print("{:3} to {:3}: {:3.0f} |{}\n", first + start, first + start + page.size() - 1,
+                   sum / static_cast<double>(page.size()), rates);
     }
 }
 
 bool play(const Options& options) {
-    printWinRates(options.first, inParallel(options.first, options.last, options.threads, [&](int level) { return playFairly(level, options.tries); }));
+    printWinRates(options.first, inParallel(options.first, options.last, options.threads,
+                                            [&](int level) { return playFairly(level, options.tries); }));
     return true;
 }
 
 bool rateAll(const Options& options) {
-    const std::vector<Rating> ratings = inParallel(1, kClassicLayoutCount, options.threads, [&](int level) { return rate(level, options.tries); });
+    const std::vector<Rating> ratings = inParallel(1, kClassicLayoutCount, options.threads,
+                                                   [&](int level) { return rate(level, options.tries); });
     std::vector<FairPlays> plays;
     std::vector<RecordedWin> wins;
     for (const Rating& rating : ratings) {
@@ -102,7 +106,8 @@ bool rateAll(const Options& options) {
         }
     }
     printWinRates(1, plays);
-    return wins.size() == ratings.size() && write(options.goals, writeGoals(ratings)) && write(options.wins, writeWins(wins));
+    return wins.size() == ratings.size() && write(options.goals, writeGoals(ratings)) &&
+           write(options.wins, writeWins(wins));
 }
 
 int run(int argc, char** argv) {
@@ -121,7 +126,8 @@ int run(int argc, char** argv) {
     composing->add_option("--table", options.table);
     composing->add_option("--seed", options.seed);
     composing->add_option("--rounds", options.rounds);
-    command("figures", "Print each figure beside its target", [](const Options&) { return printFigures(Census::ofGame()); });
+    command("figures", "Print each figure beside its target",
+            [](const Options&) { return printFigures(Census::ofGame()); });
     CLI::App* showing = command("sheet", "Draw a contact sheet", drawSheet);
     showing->add_option("file", options.sheet, "The SVG file to write")->required();
     CLI::App* playing = command("play", "Print the fair solver's win rates", play);
