@@ -135,8 +135,13 @@ TEST(ActionBoard, AShotFliesThroughBubblesAndBirds) {
 }
 
 TEST(ActionBoard, ABirdThatIsDroppedTwiceCountsOnce) {
-    ActionBoard board(drawnLevel("..0....B1/..0/..BB"));
-    land(board, cellAt(1, 1), 0);
+    // Both birds lie under the new ball, so the second falls with the first and then again by itself.
+    ActionBoard board(drawnLevel("..00...B1/./..BB"));
+    Random random, expected;
+    ActionReport report;
+    board.AddBallTarget({cellAt(1, 2), 0}, {random, report});
+    for (int draw = 0; draw < 3 * (3 + 3); ++draw) expected.draw();
+    EXPECT_EQ(random.draw(), expected.draw());
     EXPECT_EQ(board.birdsLeft(), 1);
     EXPECT_EQ(board.score().points(), 3 * 20 + 2 * 30);
     EXPECT_EQ(board.status(), Status::playing);

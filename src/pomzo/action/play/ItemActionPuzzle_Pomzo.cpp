@@ -81,6 +81,7 @@ void ItemActionPuzzle_Pomzo::HandleBallDie(const FallCurve& curve) {
         case ITEM_BUBBLE: return leaveWith(sequence(scaleTo(0.1f, scale() + 0.1f), breakAnimation()));
         case ITEM_DESTROY_ROW: return flashAcrossRow();
         case ITEM_STAR_DESTROY_BALL:
+            setGlobalZ(kDepth + 1);  // It swells over its neighbours.
             return leaveWith(sequence(scaleTo(0.2f, 2.6f), scaleTo(0.05f, 2.5f), breakAnimation()));
         case ITEM_BOMBER:
             setGlobalZ(kBlastDepth);
