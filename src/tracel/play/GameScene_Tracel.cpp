@@ -4,6 +4,7 @@
 
 #include "shell/bridge/Bridge.h"
 #include "shell/bridge/CallBackNativeAd.h"
+#include "shell/bridge/Messages.h"
 #include "shell/ui/PushButton.h"
 #include "tracel/ManagerGame_Tracel.h"
 #include "tracel/Navigation.h"
@@ -64,7 +65,7 @@ bool GameScene_Tracel::initScene() {
     stroke_.emplace(figure());
 
     bridge().registerHandler(
-        kBridgeGroup, "handleIapFromNative",
+        kBridgeGroup, message::kVideoAnswer,
         [this](Node*, const Value& answer) { handleIapFromNative(answer); }, this);
     addDisplay();
     introduceStage();
@@ -254,11 +255,11 @@ void GameScene_Tracel::backLevelSceneUnlockLevelPack() {
 }
 
 void GameScene_Tracel::handleIapFromNative(const Value& answer) {
-    const std::string event = answer["keyFromNative"].asString();
-    if (event == "watched_reward_video") {
+    const std::string event = answer[message::kVideoAnswerKey].asString();
+    if (event == message::kVideoWatched) {
         const int count = Manager::grantHint();
         if (Manager::mIsPlayingGame) setTextCountHintsGame(count);
-    } else if (event == "rewardVideo_can_show") {
+    } else if (event == message::kVideoReady) {
         showPopup(TYPE_POPUP_WATCHED_REWARD_VIDEO);
         CallBackNativeAd_Tracel::getInstance()->handleWatchVideoReward();
     }
