@@ -175,13 +175,15 @@ Sketch gem(Random& random) {
     sketch.draw(girdle);
     for (const float side : {1.f, -1.f}) {
         Points last = girdle;
-        float slope = tenths(0, 9, random);
+        float slope = tenths(3, 9, random);
         for (int left = between(1, 2, random); left > 0 && last.size() > 1; --left) {
             const float height = tenths(18, 40, random);
-            const int count = std::max(1, static_cast<int>(last.size()) + between(-2, 1, random));
-            const Points next = row(count, last.back().x - slope * height, last.back().y + side * height);
+            const float halfWidth = last.back().x - slope * height;
+            const bool isTip = halfWidth < 1 || (left == 1 && side < 0);
+            const int count = isTip ? 1 : static_cast<int>(last.size()) + pickFrom({-1, -1, 0, 1}, random);
+            const Points next = row(count, halfWidth, last.back().y + side * height);
             cutFacets(sketch, last, next, symmetry);
-            if (left == 1 || !oneIn(4, random)) sketch.draw(next, symmetry);
+            sketch.draw(next, symmetry);
             last = next;
             slope += tenths(3, 8, random);
         }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "levels/tracel/Constructions.h"
+#include "levels/tracel/DesignRules.h"
 #include "levels/tracel/Doubling.h"
 #include "levels/tracel/Likeness.h"
 #include "levels/tracel/RandomWalk.h"
@@ -23,8 +24,6 @@ struct PackPlan {
     double lastDifficulty;
 };
 
-constexpr int kFirstGeneratedPack = 2;
-
 /// Each pack opens below the end of the one before, as a breather.
 constexpr std::array<PackPlan, kPackCount - 1> kPlans{{
     {10, 16, 2.4, 5.0},
@@ -39,6 +38,8 @@ constexpr std::array<PackPlan, kPackCount - 1> kPlans{{
 }};
 
 constexpr int kSeedsPerPack = 100'000;
+constexpr int kSeedsTried = 20'000;
+constexpr int kLinesPerRoomyLine = 3;
 constexpr float kTooAlike = 0.75f;
 constexpr std::size_t kLinesPerDrawTwiceLine = 6;
 
@@ -70,7 +71,7 @@ public:
 
 private:
     std::optional<Stage> next(const Family& family, int& seed, int pack) {
-        while (++seed < (pack + 1) * kSeedsPerPack) {
+        while (++seed < pack * kSeedsPerPack + kSeedsTried) {
             Random random(seed);
             const Figure figure = family.sketch(random).figure();
             if (!suits(figure, kPlans[pack - kFirstGeneratedPack], random)) continue;
@@ -93,7 +94,9 @@ private:
         const std::vector<Figure> versions = solvableVersions(figure, random);
         if (versions.empty() || versions[0].drawTwiceLines.size() * kLinesPerDrawTwiceLine > lines)
             return false;
-        return tune(figure, plan.firstDifficulty, random).difficulty > plan.firstDifficulty - 0.3;
+        const auto takesArrow = [&](Line line) { return !findArrowFault(figure, line); };
+        return std::ranges::count_if(figure.lines, takesArrow) * kLinesPerRoomyLine >=
+               std::ssize(figure.lines);
     }
 
     const std::set<std::string>& rejects_;
@@ -127,15 +130,21 @@ Pack interleave(const Pack& drawings, Random& random) {
     return pack;
 }
 
+/// The last pack takes those that are large enough for it, and the others share the rest by size.
+std::vector<Pack> dealMotifs(std::vector<Stage> motifs) {
+    std::ranges::stable_sort(motifs, {}, lineCount);
+    const auto large = std::ranges::lower_bound(motifs, kPlans.back().leastLines, {}, lineCount);
+    const auto shared = static_cast<std::size_t>(large - motifs.begin());
+    std::vector<Pack> packs(kPlans.size() - 1);
+    for (std::size_t i = 0; i < shared; ++i) packs[i * packs.size() / shared].push_back(motifs[i]);
+    packs.emplace_back(large, motifs.end());
+    return packs;
+}
+
 }  // namespace
 
 std::vector<Pack> chooseDrawings(const GeneratorInput& input) {
-    std::vector<Stage> motifs = input.motifs;
-    std::ranges::stable_sort(motifs, {}, lineCount);
-    std::vector<Pack> packs(kPlans.size());
-    for (std::size_t i = 0; i < motifs.size(); ++i)
-        packs[i * packs.size() / motifs.size()].push_back(motifs[i]);
-
+    std::vector<Pack> packs = dealMotifs(input.motifs);
     OrnamentSource ornaments(input);
     int number = kFirstGeneratedPack;
     for (Pack& pack : packs) ornaments.fill(pack, number++);

@@ -9,6 +9,8 @@
 
 namespace tarvel::tracel {
 
+inline constexpr int kFirstGeneratedPack = 2;
+
 struct GeneratorInput {
     Pack firstPack;  ///< Drawn by hand; no other stage may resemble one of these.
     std::vector<Stage> motifs;

@@ -3,15 +3,14 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <future>
 
-#include "engine/storage/File.h"
 #include "levels/tracel/ContactSheet.h"
 #include "levels/tracel/DesignRules.h"
 #include "levels/tracel/Doubling.h"
 #include "levels/tracel/Generator.h"
 #include "levels/tracel/Motifs.h"
 #include "levels/tracel/RandomWalk.h"
-#include "levels/tracel/Statement.h"
 
 namespace tarvel::tracel {
 namespace {
@@ -22,31 +21,21 @@ const fs::path kPackFolder = "content/levels/tracel";
 const fs::path kMotifFolder = "tools/levels/tracel/motifs";
 const fs::path kRejectsFile = "tools/levels/tracel/rejects.txt";
 
-template <class Parser>
-auto parseFile(const fs::path& path, Parser parse) {
-    const auto text = readFile(path);
-    if (!text) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
-    try {
-        return parse(*text);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
-    }
-}
-
 Pack readPack(int number) {
-    return parseFile(kPackFolder / packFileName(number), parsePack);
+    return parsePack(bake::readLines(kPackFolder / packFileName(number)));
 }
 
-std::set<std::string> parseRejects(std::string_view text) {
+std::set<std::string> readRejects() {
     std::set<std::string> names;
-    forEachStatement(text, [&](const Statement& statement) {
-        for (const std::string& seed : statement.words) names.insert(statement.keyword + " " + seed);
-    });
+    for (const bake::SourceLine& line : bake::readLines(kRejectsFile)) {
+        const std::vector<std::string> words = line.words();
+        for (std::size_t i = 1; i < words.size(); ++i) names.insert(words[0] + " " + words[i]);
+    }
     return names;
 }
 
-std::set<fs::path> motifFiles() {
-    return {fs::directory_iterator(kMotifFolder), fs::directory_iterator()};
+std::vector<fs::path> motifFiles() {
+    return bake::listSources(kMotifFolder, ".txt");
 }
 
 /// Names every faulty motif before it throws.
@@ -55,7 +44,7 @@ std::vector<Stage> readSoundMotifs() {
     bool sound = true;
     Random random;
     for (const fs::path& file : motifFiles()) {
-        for (const Stage& motif : parseFile(file, parseMotifs)) {
+        for (const Stage& motif : parseMotifs(bake::readLines(file))) {
             Fault fault = findLayoutFault(motif.figure);
             if (motif.figure.lines.empty() || solvableVersions(motif.figure, random).empty()) {
                 fault = "it is not in one piece";
@@ -69,16 +58,25 @@ std::vector<Stage> readSoundMotifs() {
     return motifs;
 }
 
+void writePack(int number, const Pack& drawings) {
+    const fs::path path = kPackFolder / packFileName(number);
+    bake::writeOutput(path, fmt::format("// Pack {}, written by `tarvel-tracel-stages generate`.\n{}", number,
+                                        formatPack(tunePack(number, drawings))));
+    fmt::print("{}\n", path.string());
+}
+
 void generate() {
-    const GeneratorInput input{readPack(1), readSoundMotifs(), parseFile(kRejectsFile, parseRejects)};
-    int number = 1;
-    for (const Pack& drawings : chooseDrawings(input)) {
-        const fs::path path = kPackFolder / packFileName(++number);
-        const std::string text = fmt::format("# Pack {}, written by `tarvel-tracel-stages generate`.\n{}",
-                                             number, formatPack(tunePack(number, drawings)));
-        if (const auto error = replaceFile(path, text)) throw std::system_error(error, path);
-        fmt::print("{}\n", path.string());
+    constexpr std::size_t kJobs = 3;
+    const std::vector<Pack> packs = chooseDrawings({readPack(1), readSoundMotifs(), readRejects()});
+    std::vector<std::future<void>> jobs;
+    for (std::size_t job = 0; job < kJobs; ++job) {
+        jobs.push_back(std::async(std::launch::async, [&packs, job] {
+            for (std::size_t i = job; i < packs.size(); i += kJobs) {
+                writePack(kFirstGeneratedPack + static_cast<int>(i), packs[i]);
+            }
+        }));
     }
+    for (auto& job : jobs) job.get();
 }
 
 void measure(int pack) {
@@ -96,7 +94,8 @@ void measure(int pack) {
 
 void drawSheets(const fs::path& folder) {
     const auto draw = [&](const fs::path& source, auto parse) {
-        writeContactSheet(parseFile(source, parse), folder / source.filename().replace_extension(".png"));
+        writeContactSheet(parse(bake::readLines(source)),
+                          folder / source.filename().replace_extension(".png"));
     };
     fs::create_directories(folder);
     for (const fs::path& file : motifFiles()) draw(file, parseMotifs);

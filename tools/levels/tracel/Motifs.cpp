@@ -1,20 +1,18 @@
 #include "levels/tracel/Motifs.h"
 
-#include <stdexcept>
-
 #include "levels/tracel/Sketch.h"
-#include "levels/tracel/Statement.h"
 
 namespace tarvel::tracel {
 namespace {
 
-void drawStrokes(Sketch& sketch, const std::vector<std::string>& words, const Symmetry& symmetry) {
+void drawStrokes(Sketch& sketch, const bake::SourceLine& line, const Symmetry& symmetry) {
+    const std::vector<std::string> words = line.words();
     std::vector<std::vector<Vec2>> strokes(1);
-    for (const std::string& word : words) {
-        if (word == ";") {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == ";") {
             strokes.emplace_back();
         } else {
-            strokes.back().push_back(parsePoint(word));
+            strokes.back().push_back(parsePoint(line, words[i]));
         }
     }
     for (const auto& stroke : strokes) sketch.draw(stroke, symmetry);
@@ -22,18 +20,18 @@ void drawStrokes(Sketch& sketch, const std::vector<std::string>& words, const Sy
 
 }  // namespace
 
-std::vector<Stage> parseMotifs(std::string_view text) {
+std::vector<Stage> parseMotifs(const std::vector<bake::SourceLine>& lines) {
     std::vector<std::pair<std::string, Sketch>> sketches;
-    forEachStatement(text, [&](const Statement& statement) {
-        const std::string& keyword = statement.keyword;
+    for (const bake::SourceLine& line : lines) {
+        const std::string keyword = line.words().at(0);
         if (keyword == "motif") {
-            sketches.emplace_back(statement.textFrom(0), Sketch{});
+            sketches.emplace_back(textAfter(line, 1), Sketch{});
         } else if (!sketches.empty() && (keyword == "both" || keyword == "once")) {
-            drawStrokes(sketches.back().second, statement.words, keyword == "both" ? mirrors(1) : turns(1));
+            drawStrokes(sketches.back().second, line, keyword == "both" ? mirrors(1) : turns(1));
         } else {
-            throw std::runtime_error("'" + keyword + "' does not belong here");
+            line.fail("'" + keyword + "' does not belong here");
         }
-    });
+    }
 
     std::vector<Stage> motifs;
     for (const auto& [name, sketch] : sketches) motifs.push_back({name, sketch.figure()});

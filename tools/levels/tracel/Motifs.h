@@ -7,14 +7,13 @@
 // A motif is about 8 units wide and 10 high, with y upwards.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "levels/tracel/PackText.h"
 
 namespace tarvel::tracel {
 
-/// The figures have only dots and plain lines. Throws std::runtime_error, which says where the text is wrong.
-std::vector<Stage> parseMotifs(std::string_view text);
+/// The figures have only dots and plain lines. Throws bake::BakeError, which says where the text is wrong.
+std::vector<Stage> parseMotifs(const std::vector<bake::SourceLine>& lines);
 
 }  // namespace tarvel::tracel

@@ -1,11 +1,8 @@
 #include "levels/tracel/PackText.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
-#include <stdexcept>
-
-#include "levels/tracel/Statement.h"
 
 namespace tarvel::tracel {
 namespace {
@@ -15,18 +12,15 @@ constexpr char kPlainPass = '-';
 constexpr char kOneWayPass = '>';
 constexpr std::size_t kDotsPerRow = 9;
 
-template <class... Args>
-[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
-}
-
 class PackParser {
 public:
-    void read(const Statement& statement) {
-        if (statement.keyword == "stage") return beginStage(statement);
-        if (statement.keyword == "dots") return readDots(statement.words);
-        if (statement.keyword == "path") return readPath(statement.textFrom(0));
-        fail("'{}' is not a keyword", statement.keyword);
+    void read(const bake::SourceLine& line) {
+        line_ = line;
+        const std::vector<std::string> words = line.words();
+        if (words.at(0) == "stage") return beginStage(words);
+        if (words[0] == "dots") return readDots(words);
+        if (words[0] == "path") return readPath(textAfter(line, 1));
+        fail("'{}' is not a keyword", words[0]);
     }
 
     Pack finish() {
@@ -35,6 +29,11 @@ public:
     }
 
 private:
+    template <class... Args>
+    [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) const {
+        line_.fail(fmt::format(format, std::forward<Args>(args)...));
+    }
+
     bool isStageOpen() const { return !pack_.empty() && pack_.back().figure.lines.empty(); }
 
     void requireLastStageWhole() const {
@@ -46,21 +45,21 @@ private:
         return pack_.back().figure;
     }
 
-    void beginStage(const Statement& statement) {
+    void beginStage(const std::vector<std::string>& words) {
         requireLastStageWhole();
         const std::string expected = std::to_string(pack_.size() + 1);
-        if (statement.words.empty() || statement.words[0] != expected) fail("stage {} comes next", expected);
-        pack_.push_back({.name = statement.textFrom(1)});
+        if (words.size() < 2 || words[1] != expected) fail("stage {} comes next", expected);
+        pack_.push_back({.name = textAfter(line_, 2)});
         numbers_.clear();
     }
 
     void readDots(const std::vector<std::string>& words) {
         std::vector<Dot>& dots = openFigure().dots;
-        for (std::size_t i = 0; i < words.size(); i += 2) {
+        for (std::size_t i = 1; i < words.size(); i += 2) {
             if (words[i].size() != 1 || i + 1 == words.size()) fail("a dot is a letter and a point");
             const int number = static_cast<int>(dots.size()) + 1;
             if (!numbers_.emplace(words[i][0], number).second) fail("there are two dots {}", words[i]);
-            dots.push_back({number, parsePoint(words[i + 1])});
+            dots.push_back({number, parsePoint(line_, words[i + 1])});
         }
     }
 
@@ -95,6 +94,7 @@ private:
         if (oneWay && !figure.runsAgainstArrow(pass.reversed())) figure.oneWayLines.push_back(pass);
     }
 
+    bake::SourceLine line_;
     Pack pack_;
     std::map<char, int> numbers_;  ///< Of the open stage's dots, by letter.
 };
@@ -129,9 +129,9 @@ std::string packFileName(int pack) {
     return fmt::format("pack-{:02}.txt", pack);
 }
 
-Pack parsePack(std::string_view text) {
+Pack parsePack(const std::vector<bake::SourceLine>& lines) {
     PackParser parser;
-    forEachStatement(text, [&](const Statement& statement) { parser.read(statement); });
+    for (const bake::SourceLine& line : lines) parser.read(line);
     return parser.finish();
 }
 
@@ -142,6 +142,19 @@ std::string formatPack(const Pack& pack) {
         text += fmt::format("\nstage {} {}{}{}\n", ++number, name, formatDots(figure), formatPath(figure));
     }
     return text;
+}
+
+Vec2 parsePoint(const bake::SourceLine& line, std::string_view word) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string_view::npos) line.fail(fmt::format("'{}' is not a point", word));
+    return {static_cast<float>(line.number(word.substr(0, comma))),
+            static_cast<float>(line.number(word.substr(comma + 1)))};
+}
+
+std::string textAfter(const bake::SourceLine& line, int skipped) {
+    const std::vector<std::string> words = line.words();
+    return fmt::format("{}",
+                       fmt::join(std::ranges::next(words.begin(), skipped, words.end()), words.end(), " "));
 }
 
 std::vector<HintStep> hintStepsOf(const std::vector<int>& path) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bake/Source.h"
 #include "tracel/rules/Figure.h"
 
 namespace tarvel::tracel {
@@ -20,9 +20,14 @@ using Pack = std::vector<Stage>;
 /// Packs count from 1.
 std::string packFileName(int pack);
 
-/// Throws std::runtime_error, which says where the text is wrong.
-Pack parsePack(std::string_view text);
+/// Throws bake::BakeError, which says where the text is wrong.
+Pack parsePack(const std::vector<bake::SourceLine>& lines);
 std::string formatPack(const Pack& pack);
+
+/// Reads "x,y".
+Vec2 parsePoint(const bake::SourceLine& line, std::string_view word);
+/// What follows the first `skipped` words of a line.
+std::string textAfter(const bake::SourceLine& line, int skipped);
 
 /// Spells a path of dot numbers, three to a step.
 std::vector<HintStep> hintStepsOf(const std::vector<int>& path);

@@ -11,7 +11,10 @@ constexpr float kLeastExtent = 300;
 constexpr float kLeastDotGap = 62;
 constexpr float kLeastCrossingGap = 44;
 constexpr float kLeastCrossingDegrees = 40;
-constexpr std::size_t kLinesPerCrossing = 3;
+constexpr float kLeastDegreesAtDot = 24;
+constexpr std::size_t kLinesPerCrossing = 4;
+/// With fewer lines than this beyond one for each dot, a figure is a mere outline.
+constexpr std::size_t kLeastSpareLines = 3;
 
 bool areApart(const std::vector<Vec2>& points, float gap) {
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -20,6 +23,21 @@ bool areApart(const std::vector<Vec2>& points, float gap) {
         }
     }
     return true;
+}
+
+/// No dot is a loose end, and none has a thin wedge between two of its lines.
+bool hasCleanJoints(const Figure& figure) {
+    const auto neighbours = neighboursOf(figure);
+    return std::ranges::all_of(figure.dots, [&](const Dot& dot) {
+        const std::vector<int>& others = neighbours[dot.number];
+        const auto towards = [&](std::size_t i) { return figure.positionOf(others[i]) - dot.position; };
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (degreesBetween(towards(i), towards(j)) < kLeastDegreesAtDot) return false;
+            }
+        }
+        return others.size() > 1;
+    });
 }
 
 /// Nothing when two lines cross at a shallow angle.
@@ -49,8 +67,8 @@ bool isTidy(const Figure& figure) {
     if (std::min(bounds.width(), bounds.height()) < kLeastExtent || !areApart(marks, kLeastDotGap))
         return false;
 
-    const auto isLooseEnd = [](const std::vector<int>& neighbours) { return neighbours.size() == 1; };
-    if (std::ranges::any_of(neighboursOf(figure), isLooseEnd) || findLayoutFault(figure)) return false;
+    if (figure.lines.size() < figure.dots.size() + kLeastSpareLines) return false;
+    if (!hasCleanJoints(figure) || findLayoutFault(figure)) return false;
 
     const auto crossings = clearCrossings(figure);
     if (!crossings || crossings->size() * kLinesPerCrossing > figure.lines.size()) return false;

@@ -11,16 +11,17 @@
 namespace tarvel::tracel {
 namespace {
 
-constexpr int kLeastTrials = 6;
-constexpr int kMostTrials = 40;
-constexpr int kRoughWalkers = 400;
-constexpr int kFineWalkers = 8000;
+constexpr int kLeastTrials = 8;
+constexpr int kMostTrials = 30;
+constexpr int kRoughWalkers = 300;
+constexpr int kFineWalkers = 6000;
 constexpr int kSolutionAttempts = 200'000;
 constexpr int kSolutionsCompared = 4;
 constexpr double kNearEnough = 0.2;
 constexpr std::size_t kLinesPerArrow = 3;
-/// How much nearer to the target a puzzle must come to be worth one more arrow or draw-twice line.
-constexpr double kMarkCost = 0.04;
+/// How much nearer to the target a puzzle must come to be worth one more such line.
+constexpr double kArrowCost = 0.02;
+constexpr double kDrawTwiceCost = 0.3;
 
 /// A hint step that goes there and back puts two numbers on one dot at once, which is hard to read.
 auto countMuddledSteps(const std::vector<int>& path) {
@@ -67,13 +68,15 @@ Puzzle tune(const Figure& plain, double targetDifficulty, Random& random) {
     const std::vector<Figure> versions = solvableVersions(plain, random);
     const auto miss = [&](const Puzzle& puzzle) { return std::abs(puzzle.difficulty - targetDifficulty); };
     const auto cost = [&](const Puzzle& puzzle) {
-        const auto marks = puzzle.figure.oneWayLines.size() + 2 * puzzle.figure.drawTwiceLines.size();
-        return miss(puzzle) + kMarkCost * static_cast<double>(marks);
+        return miss(puzzle) + kArrowCost * static_cast<double>(puzzle.figure.oneWayLines.size()) +
+               kDrawTwiceCost * static_cast<double>(puzzle.figure.drawTwiceLines.size());
     };
 
     Puzzle best{.difficulty = std::numeric_limits<double>::infinity()};
     for (int trial = 0; trial < kMostTrials && (trial < kLeastTrials || miss(best) > kNearEnough); ++trial) {
-        Puzzle puzzle{withArrows(versions.at(trial % versions.size()), targetDifficulty, random)};
+        // Every other trial goes to the version that looks best.
+        const Figure& version = versions.at(trial % 2 == 0 ? 0 : trial / 2 % versions.size());
+        Puzzle puzzle{withArrows(version, targetDifficulty, random)};
         puzzle.difficulty = measureDifficulty(puzzle.figure, kRoughWalkers * 3, random);
         if (cost(puzzle) >= cost(best)) continue;
         puzzle.difficulty = measureDifficulty(puzzle.figure, kFineWalkers, random);
