@@ -8,7 +8,7 @@
 namespace tarvel::tracel {
 namespace {
 
-constexpr float kSecondsPerHintNumber = 0.5f;
+constexpr float kNumberCycleSeconds = 0.5f;
 
 void startPulse(Node& circle, const Action* grow, const Action* fade) {
     circle.setVisible(true);
@@ -102,7 +102,7 @@ void DotGame_Tracel::addIndexDotTutorial(int number, float seconds) {
 void DotGame_Tracel::callbackShowTextIndexTutorial(int number) {
     hintNumbers_.push_back(number);
     handleActionTutorialIndex();
-    if (hintNumbers_.size() > 1) schedule(&DotGame_Tracel::handleShowTextIndex, kSecondsPerHintNumber);
+    if (hintNumbers_.size() > 1) schedule(&DotGame_Tracel::handleShowTextIndex, kNumberCycleSeconds);
     cursor_ = 0;
     setTextIndexTutorial(number);
 }

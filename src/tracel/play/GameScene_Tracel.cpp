@@ -210,12 +210,17 @@ void GameScene_Tracel::handleTutorialLevel() {
         return;
     }
     SoundGame_Tracel::playSoundClickButton();
-    isShowingHint_ = true;
     resetGame(false);
+    showHintStep(figure().hintSteps[nextHintStep_++]);
+    Manager::saveHintCount(--hintCount_);
+    setTextCountHintsGame(0);
+}
 
+void GameScene_Tracel::showHintStep(const HintStep& step) {
+    isShowingHint_ = true;
     int slot = 0;
     int given = 0;
-    for (const int number : figure().hintSteps[nextHintStep_++]) {
+    for (const int number : step) {
         ++slot;
         if (number <= kNoDot) continue;
         ++given;
@@ -227,9 +232,6 @@ void GameScene_Tracel::handleTutorialLevel() {
     hintNumbersGiven_ += given;
     scheduleOnce(&GameScene_Tracel::callbackFinishedTutorial,
                  kSecondsPerHintNumber * static_cast<float>(given));
-
-    Manager::saveHintCount(--hintCount_);
-    setTextCountHintsGame(0);
 }
 
 void GameScene_Tracel::handlePauseGame() {

@@ -22,8 +22,6 @@ public:
 
     const Stroke& stroke() const { return *stroke_; }
 
-    void showPopup(ccTypePopup kind);
-
 private:
     bool initScene();
     void addDisplay();
@@ -32,6 +30,7 @@ private:
     /// A count of 0 or less only refreshes the label.
     void setTextCountHintsGame(int count);
     void introduceStage();
+    void showPopup(ccTypePopup kind);
 
     void onEnter() override;
     void onExit() override;
@@ -51,6 +50,7 @@ private:
     void resetGame(bool newTheme);
 
     void handleTutorialLevel();
+    void showHintStep(const HintStep& step);
     void callbackFinishedTutorial() { isShowingHint_ = false; }
     void handlePauseGame();
 

@@ -18,16 +18,17 @@ using Self = PopupLayer_Tracel;
 
 constexpr int kSoundButtonTag = 15;
 constexpr int kPraiseCount = 6;
+constexpr float kWinDelay = 1;  // seconds in which the finished figure is left to be seen
 constexpr float kTallBoard = 1.15f;
 constexpr float kQuestionSize = 38;
 
 }  // namespace
 
 PopupLayer_Tracel* PopupLayer_Tracel::createPopup(ccTypePopup type) {
-    auto* popup = make<PopupLayer_Tracel>(type);
+    auto* popup = make<PopupLayer_Tracel>();
     switch (type) {
         case TYPE_POPUP_PAUSE: popup->initPauseGame(); break;
-        case TYPE_POPUP_FINISHED_GAME: popup->scheduleOnce(&Self::initFinishedGame, 1); break;
+        case TYPE_POPUP_FINISHED_GAME: popup->scheduleOnce(&Self::initFinishedGame, kWinDelay); break;
         case TYPE_POPUP_EXIT: popup->initExitGame(); break;
         case TYPE_POPUP_ERROR_INTERNET: popup->initErrorInternet(); break;
         case TYPE_POPUP_RATE_GAME: popup->initRate5StarGame(); break;

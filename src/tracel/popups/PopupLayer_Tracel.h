@@ -25,9 +25,7 @@ public:
     /// The stage-solved popup takes every touch at once, but stays empty for a second.
     static PopupLayer_Tracel* createPopup(ccTypePopup type);
 
-    explicit PopupLayer_Tracel(ccTypePopup type) : Overlay(kTag), type_(type) {}
-
-    ccTypePopup type() const { return type_; }
+    PopupLayer_Tracel() : Overlay(kTag) {}
 
     void callbackRateGame();
 
@@ -67,8 +65,6 @@ private:
     void callbackRateGameFromPopup();
     void confirmExitGame();
     void callBackMoreGame();
-
-    ccTypePopup type_;
 };
 
 }  // namespace tarvel::tracel
