@@ -68,6 +68,8 @@ protected:
 
 private:
     std::vector<Node*> allNodes() const;
+
+    std::optional<drive::TemporaryFolder> assetCopy_;
 };
 
 }  // namespace tarvel

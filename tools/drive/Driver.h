@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "drive/Screens.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Value.h"
 
@@ -43,8 +45,8 @@ struct Message {
 class Driver {
 public:
     struct Options {
-        std::string dataFolder;  // empty for a fresh temporary one, which goes with the driver
-        std::string assetFolder;
+        std::string dataFolder;   // empty for a fresh temporary one, which goes with the driver
+        std::string assetFolder;  // empty for the assets of this build
         std::uint32_t seed = 1;
         Backend* backend = nullptr;  // the null backend unless one is given
     };
@@ -59,6 +61,9 @@ public:
     /// the same saves with the same seed. `whileDown` runs in between.
     void restart(const std::function<void()>& whileDown = {});
     const std::string& dataFolder() const { return options_.dataFolder; }
+    const std::string& assetFolder() const { return options_.assetFolder; }
+    /// Takes what is not loaded yet from another folder.
+    void setAssetFolder(std::string folder);
 
     // Input is delivered at once; no frame passes.
     void down(Vec2 position, int finger = 0);
@@ -103,10 +108,12 @@ private:
     class Recorder;
 
     void start();
-    void stop(bool flush);
+    void stop();
+    void collectMissing();
 
     Options options_;
-    bool ownsDataFolder_;
+    std::optional<TemporaryFolder> temporaryData_;
+    std::vector<std::string> missing_;
     std::vector<Game> games_;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<Engine> engine_;

@@ -9,7 +9,7 @@
 namespace tarvel {
 
 class AudioDevice;
-class Texture;
+struct Texture;
 struct Frame;
 
 /// Bits of the drawing surface.

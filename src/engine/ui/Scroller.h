@@ -27,7 +27,6 @@ protected:
 
     /// The content's position along the axis: from lowestOffset() to 0, and beyond while it is stretched.
     float offset() const { return content_->position().dot(axis_); }
-    void setOffset(float offset) { content_->setPosition(axis_ * offset); }
     float lowestOffset() const;
     float clampOffset(float offset) const;
 
@@ -35,7 +34,8 @@ protected:
     void springTo(float goal, float velocity);
     /// Coasts to a halt, or into an end and back.
     void coast(float velocity);
-    void halt();
+    /// Ends any motion. A finger that is down drags on from there.
+    void jumpTo(float goal);
     bool isMoving() const { return motion_ != Motion::None; }
 
     /// A finger has come down; whatever motion there was still counts as under way.
@@ -51,13 +51,13 @@ private:
     enum class Motion { None, Coasting, Springing };
 
     struct Drag {
-        int finger;
         float start;                    // of the finger, along the axis
         float startOffset;              // of the content, as it would be with no rubber band
         std::array<float, 6> recent{};  // the finger in the last frames, newest first
     };
 
     float along(const Touch& touch) const { return toLocal(touch.position).dot(axis_); }
+    void setOffset(float offset) { content_->setPosition(axis_ * offset); }
     float viewLength() const;
     bool grab(const Touch& touch);
     void drag(const Touch& touch);

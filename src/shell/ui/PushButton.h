@@ -88,6 +88,7 @@ private:
     Manner manner_;
     Callback callback_;
     Sprite* sprite_ = nullptr;
+    Sprite* shade_ = nullptr;
     std::string frameNormal_;
     std::string frameTouch_;
     Vec2 scaleNormal_{1, 1};

@@ -1,0 +1,18 @@
+#include "drive/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tarvel::drive {
+
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tarvel-XXXXXX") {
+    if (!::mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace tarvel::drive
