@@ -48,6 +48,7 @@ void TutorialScene_Zirna::initScene() {
     hand_->setRotation(-30);
     circle_ = addChild(Sprite::fromFrame("circleTouchHelp.png"), z::kHintCircle);
     targetFrame_ = addChild(Sprite::fromFrame("boundRectHelp.png"), z::kTargetFrame);
+    addChildAt(Sprite::fromFrame("boundSlotHelp.png"), {240, 146.5f}, z::kTargetFrame);
     masks_ = addChild(Node::create(), z::kMasks);
     initTutorial();
 }

@@ -1,0 +1,71 @@
+#include "ZirnaTest.h"
+
+namespace tarvel::zirna {
+namespace {
+
+class WholeGame : public ZirnaTest {
+protected:
+    bool isLost() const {
+        return !game().hasMove() ||
+               std::ranges::any_of(kAllCells, [&](Cell cell) { return game().board[cell] == Tile{Bomb{0}}; });
+    }
+
+    /// Plays in bursts of quick drops, so that animations overlap, and checks the screen between them.
+    /// Returns the final score.
+    int playToGameOver() {
+        for (int drop = 1; !isLost() && !HasFailure(); ++drop) {
+            playAnyMove();
+            if (drop % 4 != 0 || isLost()) continue;
+            app.wait(0.8f);
+            expectScreenShowsGame();
+            EXPECT_TRUE(showsText(std::to_string(game().score)));
+        }
+        app.wait(4.5f);
+        EXPECT_TRUE(isGameOverShown());
+        return game().score;
+    }
+
+    /// Plays and replays three games, and checks the best score and that nothing is left behind.
+    void playThreeGames(const char* bestKey) {
+        const std::string mode = screen();
+        const auto nodesBesideTray = [&] {
+            return Node::count() - 2 * std::ssize(nodesOf<ItemBrick_Zirna>());
+        };
+        app.frames(2);
+        const auto nodesAtStart = nodesBesideTray();
+        int best = 0;
+        for (int round = 0; round < 3; ++round) {
+            best = std::max(best, playToGameOver());
+            EXPECT_EQ(settings().getInt(bestKey), best);
+            press("button_replay.png");
+            app.frames(2);
+            EXPECT_EQ(screen(), mode);
+            EXPECT_EQ(texts(), (Strings{"0", std::to_string(best)}));
+            EXPECT_EQ(nodesBesideTray(), nodesAtStart);
+        }
+    }
+};
+
+TEST_F(WholeGame, ANewPlayerGoesFromTheHubThroughTheTutorialAndPlaysClassicGames) {
+    press("button_game_Zirna.png");
+    finishTutorial();
+    ASSERT_EQ(screen(), "GameScene_Zirna");
+    playThreeGames(kClassicBest);
+}
+
+TEST_F(WholeGame, SurvivalIsPlayedToItsEndAndTheHubThenOpensTheClassicMode) {
+    Progress::finishTutorial();
+    app.open("zirna-survival");
+    playThreeGames(kSurvivalBest);
+
+    playToGameOver();
+    press("button_game_home.png");
+    press("button_game_Zirna.png");
+    ASSERT_EQ(screen(), "GameScene_Zirna");
+    playToGameOver();
+    press("button_replay.png");
+    EXPECT_EQ(screen(), "GameScene_Zirna");
+}
+
+}  // namespace
+}  // namespace tarvel::zirna
