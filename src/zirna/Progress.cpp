@@ -2,6 +2,7 @@
 
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
+#include "zirna/rules/SaveFormat.h"
 
 namespace tarvel::zirna {
 namespace {

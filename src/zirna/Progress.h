@@ -2,7 +2,8 @@
 // tutorial has been finished. Every change is on the disk when the call returns.
 #pragma once
 
-#include "zirna/rules/SaveFormat.h"
+#include "zirna/rules/Game.h"
+#include "zirna/rules/Mode.h"
 
 namespace tarvel::zirna {
 

@@ -28,11 +28,12 @@ protected:
     /// Plays and replays three games, and checks the best score and that nothing is left behind.
     void playThreeGames(const char* bestKey) {
         const std::string mode = screen();
-        const auto nodesBesideTray = [&] {
+        // The offers differ in their number of bricks, each of which has one child.
+        const auto nodesBesideBricks = [&] {
             return Node::count() - 2 * std::ssize(nodesOf<ItemBrick_Zirna>());
         };
         app.frames(2);
-        const auto nodesAtStart = nodesBesideTray();
+        const auto nodesAtStart = nodesBesideBricks();
         int best = 0;
         for (int round = 0; round < 3; ++round) {
             best = std::max(best, playToGameOver());
@@ -41,7 +42,7 @@ protected:
             app.frames(2);
             EXPECT_EQ(screen(), mode);
             EXPECT_EQ(texts(), (Strings{"0", std::to_string(best)}));
-            EXPECT_EQ(nodesBesideTray(), nodesAtStart);
+            EXPECT_EQ(nodesBesideBricks(), nodesAtStart);
         }
     }
 };
@@ -65,6 +66,16 @@ TEST_F(WholeGame, SurvivalIsPlayedToItsEndAndTheHubThenOpensTheClassicMode) {
     playToGameOver();
     press("button_replay.png");
     EXPECT_EQ(screen(), "GameScene_Zirna");
+}
+
+TEST_F(WholeGame, MissingSheetsLeaveTheGameInvisibleButPlayable) {
+    replaceAsset("Zirna/MainGame.plist", "");
+    replaceAsset("Zirna/AnimationBomber.plist", "");
+    Game game{almostFullBottomRow(), singles()};
+    game.board[{5, 5}] = Bomb{9};
+    resume(game, Mode::Survival);
+    for (int drop = 0; drop < 6; ++drop) playAnyMove();
+    EXPECT_THAT(app.takeMissing(), testing::IsSupersetOf({"Square0.png", "bomb_0.png"}));
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 
 #include "engine/storage/Value.h"
 #include "zirna/rules/Game.h"
+#include "zirna/rules/Mode.h"
 
 namespace tarvel::zirna {
-
-enum class Mode { Classic, Survival };
 
 ValueMap encodeGame(const Game& game);
 

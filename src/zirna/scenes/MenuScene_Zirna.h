@@ -3,7 +3,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "zirna/rules/SaveFormat.h"
+#include "zirna/rules/Mode.h"
 
 namespace tarvel::zirna {
 

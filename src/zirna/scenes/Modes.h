@@ -1,8 +1,10 @@
 // The ways into the two modes, and to the one that is running.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Scene.h"
-#include "zirna/rules/SaveFormat.h"
+#include "zirna/rules/Mode.h"
 
 namespace tarvel::zirna {
 
