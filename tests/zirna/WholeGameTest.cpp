@@ -1,4 +1,5 @@
 #include "ZirnaTest.h"
+#include "shell/bridge/CallBackNativeAd.h"
 
 namespace tarvel::zirna {
 namespace {
@@ -32,6 +33,7 @@ protected:
         const auto nodesBesideBricks = [&] {
             return Node::count() - 2 * std::ssize(nodesOf<ItemBrick_Zirna>());
         };
+        CallBackNativeAd_Zirna::getInstance();  // A node too, which the first replay would make.
         app.frames(2);
         const auto nodesAtStart = nodesBesideBricks();
         int best = 0;
