@@ -1,0 +1,29 @@
+// The classic level select: pages of thirty buttons that the player swipes through.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "pomzo/menu/LevelSelect.h"
+
+namespace tarvel::pomzo {
+
+class LevelScene_Pomzo : public LevelSelect {
+public:
+    static Scene* scene() { return Scene::with(create()); }
+    static LevelScene_Pomzo* create();
+
+    LevelScene_Pomzo() : LevelSelect(kClassicMode) {}
+
+private:
+    void loadArrCountStarLevel();
+    void initScene();
+    void addPages();
+    void addLevel(Node* page, int level, int nextToPlay);
+
+    void backMenuScene() { fadeToMenu(); }
+
+    std::vector<int> mArrCountStarLevel;
+};
+
+}  // namespace tarvel::pomzo

@@ -1,0 +1,20 @@
+// The families of symmetric ornaments. Each turns random draws into a sketch; most sketches are thrown away
+// as crowded or untidy.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "levels/tracel/Sketch.h"
+
+namespace tarvel::tracel {
+
+struct Family {
+    std::string_view name;
+    Sketch (*sketch)(Random&);
+};
+
+std::span<const Family> ornamentFamilies();
+
+}  // namespace tarvel::tracel
