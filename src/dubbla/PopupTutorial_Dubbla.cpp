@@ -16,7 +16,9 @@ struct Page {
 
 constexpr std::array<Page, 2> kPages{{
     {"Dubbla/tutorial_1.jpg", {"", "Swipe to move all tiles!", ""}, {225, 40}},
-    {"Dubbla/tutorial_2.jpg", {"When two tiles", "with same number touch!", "the merge into one!"}, {255, 40}},
+    {"Dubbla/tutorial_2.jpg",
+     {"When two tiles", "with same number touch!", "the merge into one!"},
+     {255, 40}},
 }};
 
 constexpr Vec2 kStartButton{240, 123};
@@ -38,8 +40,9 @@ void PopupTutorial_Dubbla::initScene() {
     addCaption();
     for (const Page& page : kPages) addDot(page.dot, {81, 81, 81});
     marker_ = addDot(kPages.front().dot, {255, 215, 0});
-    startButton_ = MButton_Dubbla::addTo(this, {"tutorial_play_game.png", kStartButton, kScreenButtonPriority},
-                                         [this] { callBackStartGame(); });
+    startButton_ =
+        MButton_Dubbla::addTo(this, {"tutorial_play_game.png", kStartButton, kScreenButtonPriority},
+                              [this] { callBackStartGame(); });
     pageViewEvent();
 }
 

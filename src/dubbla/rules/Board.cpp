@@ -27,7 +27,9 @@ std::vector<Slide> Board::combineNumber(Direction direction) {
 }
 
 bool Board::isStuck() const {
-    const auto canMove = [this](Direction direction) { return !Board(*this).combineNumber(direction).empty(); };
+    const auto canMove = [this](Direction direction) {
+        return !Board(*this).combineNumber(direction).empty();
+    };
     // On a full board, what can merge one way can merge the opposite way too.
     return !holds(kNoTile) && !canMove(Direction::Left) && !canMove(Direction::Down);
 }

@@ -18,7 +18,8 @@ std::string cellKey(Cell cell, int side) {
 
 ValueMap writeGame(const GameState& state) {
     ValueMap file{{kScoreKey, state.scoreGame}, {kGratulationKey, state.isGratulation ? 1 : 0}};
-    for (const auto& [cell, exponent] : state.board.cards()) file[cellKey(cell, state.board.side())] = exponent;
+    for (const auto& [cell, exponent] : state.board.cards())
+        file[cellKey(cell, state.board.side())] = exponent;
     return file;
 }
 

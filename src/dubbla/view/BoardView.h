@@ -1,5 +1,5 @@
-// The board on the screen. It makes one tile for each cell and keeps them for the whole game: a move only swaps
-// them between cells.
+// The board on the screen. It makes one tile for each cell and keeps them for the whole game: a move only
+// swaps them between cells.
 #pragma once
 
 #include <vector>
@@ -17,8 +17,8 @@ public:
     /// Shows the board at once.
     void show(const Board& board);
 
-    /// Starts the slides that lead to `result`, and returns the seconds that the longest takes. The tiles must
-    /// be at rest, and keep their old looks until they are put to rest again.
+    /// Starts the slides that lead to `result`, and returns the seconds that the longest takes. The tiles
+    /// must be at rest, and keep their old looks until they are put to rest again.
     float slide(const std::vector<Slide>& slides, const Board& result);
 
     /// Puts every tile to rest. Pops play to their end.

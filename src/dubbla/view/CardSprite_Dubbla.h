@@ -1,5 +1,5 @@
-// A tile on the screen, with its slide, its pop after a merge and the pop with which it appears. An empty cell
-// has one too, unseen. A new exponent or cell shows only when the tile is next put to rest.
+// A tile on the screen, with its slide, its pop after a merge and the pop with which it appears. An empty
+// cell has one too, unseen. A new exponent or cell shows only when the tile is next put to rest.
 #pragma once
 
 #include "dubbla/rules/Board.h"

@@ -1,4 +1,5 @@
-// A plate with a caption and a score, whose figures get smaller as it grows. It hangs by its top right corner.
+// A plate with a caption and a score, whose figures get smaller as it grows. It hangs by its top right
+// corner.
 #pragma once
 
 #include <string>
