@@ -35,6 +35,8 @@ void LevelScene_Pomzo::loadArrCountStarLevel() {
 void LevelScene_Pomzo::initScene() {
     addChild(ColorLayer::create(kBlack.withAlpha(180)));
     addBackground(this, kMenuBackground);
+    addPicture(this, kMenuGarden);
+    addPicture(this, {"sign_page.png", {251, 110}});
     addScreenButton(this, {"back_level.png", {48, 764}, kMenuButtonPriority, 0.61f, 0.63f},
                     [this] { backMenuScene(); });
     addPicture(this, {"text_level.png", {240, 764}, 10, {0.65f, 0.65f}});
@@ -50,12 +52,12 @@ void LevelScene_Pomzo::addPages() {
     mPageViewLevel->setPageTurnHandler([this] { pageViewEvent(); });
     mPageViewLevel->setTouchHandler([this](TouchPhase phase) { pageTouchEvent(phase); });
 
-    const int nextToPlay = ManagerGame_Pomzo::currentLevelPlay();
+    const int nextToPlay = ManagerGame_Pomzo::nextLevelToPlay(mArrCountStarLevel);
     for (int first = 0; first < kClassicLevelCount; first += kLevelsPerPage) {
         Node* page = mPageViewLevel->addPage();
         for (int level = first; level < first + kLevelsPerPage; ++level) addLevel(page, level, nextToPlay);
     }
-    mPageViewLevel->scrollToPage(std::clamp(nextToPlay / kLevelsPerPage, 0, kPageCount - 1));
+    mPageViewLevel->scrollToPage(std::min(nextToPlay / kLevelsPerPage, kPageCount - 1));
 }
 
 void LevelScene_Pomzo::addLevel(Node* page, int level, int nextToPlay) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
 
@@ -30,16 +32,17 @@ struct StarFile {
         return stars;
     }
 
-    void save(std::vector<int> stars, int changedLevel, int count) const {
-        stars.resize(levelCount);
+    void saveAll(const std::vector<int>& stars) const {
         ValueMap stored;
-        for (int level = 0; level < levelCount; ++level) {
-            stored[key(level)] = level == changedLevel ? count : stars[level];
-        }
+        for (int level = 0; level < levelCount; ++level) stored[key(level)] = stars[level];
         saves().write(name, stored);
     }
 
-    void reset() const { save({}, 0, 0); }
+    void save(std::vector<int> stars, int level, int count) const {
+        stars.resize(levelCount);
+        if (level >= 0 && level < levelCount) stars[level] = count;
+        saveAll(stars);
+    }
 };
 
 constexpr StarFile kClassicStars{"SaveCountStarLevelGame.plist", "ItemCountStarLevel", kClassicLevelCount};
@@ -49,6 +52,11 @@ constexpr StarFile kActionStars{"SaveCountStarsActionPuzzle.plist", "ItemCountSt
 void store(const char* key, int value) {
     settings().setInt(key, value);
     settings().flush();
+}
+
+int levelAfterHighestWon(const std::vector<int>& stars) {
+    const auto highest = std::find_if(stars.rbegin(), stars.rend(), [](int count) { return count > 0; });
+    return static_cast<int>(stars.rend() - highest);
 }
 
 }  // namespace
@@ -76,9 +84,10 @@ void ManagerGame_Pomzo::prepareFirstStart() {
 }
 
 void ManagerGame_Pomzo::resetCountStarAllLevel() {
-    kClassicStars.reset();
-    kActionStars.reset();
-    store(kCurrentLevelKey, 0);
+    const std::vector<int> classic = kClassicStars.loadAll();
+    kClassicStars.saveAll(classic);
+    kActionStars.saveAll(kActionStars.loadAll());
+    store(kCurrentLevelKey, levelAfterHighestWon(classic));
 }
 
 std::vector<int> ManagerGame_Pomzo::loadArrCountStarLevel() {
@@ -115,6 +124,12 @@ StarGoals ManagerGame_Pomzo::loadGoalStarWithLevel(int level) {
 
 int ManagerGame_Pomzo::currentLevelPlay() {
     return settings().getInt(kCurrentLevelKey);
+}
+
+int ManagerGame_Pomzo::nextLevelToPlay(const std::vector<int>& stars) {
+    int level = std::max(currentLevelPlay(), 0);
+    while (level < std::ssize(stars) && stars[level] > 0) ++level;
+    return level;
 }
 
 void ManagerGame_Pomzo::openLevelAfter(int wonLevel) {

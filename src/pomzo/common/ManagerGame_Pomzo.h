@@ -39,6 +39,8 @@ public:
 
     /// Runs resetCountStarAllLevel once for each installation.
     static void prepareFirstStart();
+    /// Writes both star files in full and sets the level reached. Lost settings look like a first start too,
+    /// so stars that are there are kept, and the level follows from them.
     static void resetCountStarAllLevel();
 
     // Stars. The lists hold one entry for each level of the mode; what is missing reads as 0.
@@ -53,6 +55,8 @@ public:
 
     /// The classic level after the highest one won.
     static int currentLevelPlay();
+    /// That level, or the first after it without stars: the app may have died between a win's two writes.
+    static int nextLevelToPlay(const std::vector<int>& stars);
     static void openLevelAfter(int wonLevel);
 
     static int bestSurvivalScore();
