@@ -23,6 +23,14 @@ protected:
         }
         return found;
     }
+
+    void expectTheNextMoveToOutliveAKill() {
+        dropOn({0, 0});
+        const Board board = shownBoard();
+        app.restart();
+        app.open("fusa");
+        EXPECT_EQ(shownBoard(), board);
+    }
 };
 
 TEST_F(Play, ATapTurnsAPairOnceAtATimeWithItsPipsUprightAndIsSaved) {
@@ -200,11 +208,7 @@ TEST_F(Play, AGameCountsAsSavedOnlyOnceItsFileIsWritten) {
     EXPECT_EQ(settings().getInt(kSaveFlag), 0);
 
     std::filesystem::remove(file);
-    dropOn({0, 0});
-    const Board board = shownBoard();
-    app.restart();
-    app.open("fusa");
-    EXPECT_EQ(shownBoard(), board);
+    expectTheNextMoveToOutliveAKill();
 }
 
 TEST_F(Play, SettingsThatCouldNotBeWrittenAreWrittenWithTheNextMove) {
@@ -214,11 +218,7 @@ TEST_F(Play, SettingsThatCouldNotBeWrittenAreWrittenWithTheNextMove) {
     app.open("fusa");
 
     std::filesystem::remove(file);
-    dropOn({0, 0});
-    const Board board = shownBoard();
-    app.restart();
-    app.open("fusa");
-    EXPECT_EQ(shownBoard(), board);
+    expectTheNextMoveToOutliveAKill();
 }
 
 TEST_F(Play, TheLongestScoresStayOnTheirPlates) {
