@@ -80,15 +80,6 @@ TEST_F(Classic, AWinIsStoredBeforeItsAdvertisementCanTakeThePlayerAway) {
     EXPECT_EQ(Manager::currentLevelPlay(), 1);
 }
 
-TEST_F(Classic, AWinWhoseStarsAloneWereStoredStillOpensTheNextLevel) {
-    openLevelsWith({{"ItemCountStarLevel29", 2}, {"ItemCountStarLevel40", 1}}, 29);
-    EXPECT_TRUE(showsText("60 / 510"));
-    EXPECT_EQ(spritesOf("unlock_level.png").size(), 2);
-    app.tap({70, 651});
-    app.finishFade();
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"Level", "31"}));
-}
-
 TEST_F(Classic, ALostLevelBringsAnAdvertisementSavesNothingAndCanBeReplayed) {
     ASSERT_EQ(playLevel(12, false).status(), ClassicGame::Status::lost);
     app.wait(1.2f);

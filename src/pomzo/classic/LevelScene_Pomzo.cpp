@@ -52,12 +52,12 @@ void LevelScene_Pomzo::addPages() {
     mPageViewLevel->setPageTurnHandler([this] { pageViewEvent(); });
     mPageViewLevel->setTouchHandler([this](TouchPhase phase) { pageTouchEvent(phase); });
 
-    const int nextToPlay = ManagerGame_Pomzo::nextLevelToPlay(mArrCountStarLevel);
+    const int nextToPlay = ManagerGame_Pomzo::currentLevelPlay();
     for (int first = 0; first < kClassicLevelCount; first += kLevelsPerPage) {
         Node* page = mPageViewLevel->addPage();
         for (int level = first; level < first + kLevelsPerPage; ++level) addLevel(page, level, nextToPlay);
     }
-    mPageViewLevel->scrollToPage(std::min(nextToPlay / kLevelsPerPage, kPageCount - 1));
+    mPageViewLevel->scrollToPage(std::clamp(nextToPlay / kLevelsPerPage, 0, kPageCount - 1));
 }
 
 void LevelScene_Pomzo::addLevel(Node* page, int level, int nextToPlay) {

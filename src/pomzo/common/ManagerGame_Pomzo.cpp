@@ -126,12 +126,6 @@ int ManagerGame_Pomzo::currentLevelPlay() {
     return settings().getInt(kCurrentLevelKey);
 }
 
-int ManagerGame_Pomzo::nextLevelToPlay(const std::vector<int>& stars) {
-    int level = std::max(currentLevelPlay(), 0);
-    while (level < std::ssize(stars) && stars[level] > 0) ++level;
-    return level;
-}
-
 void ManagerGame_Pomzo::openLevelAfter(int wonLevel) {
     if (wonLevel >= currentLevelPlay()) store(kCurrentLevelKey, wonLevel + 1);
 }

@@ -55,8 +55,6 @@ public:
 
     /// The classic level after the highest one won.
     static int currentLevelPlay();
-    /// That level, or the first after it without stars: the app may have died between a win's two writes.
-    static int nextLevelToPlay(const std::vector<int>& stars);
     static void openLevelAfter(int wonLevel);
 
     static int bestSurvivalScore();
