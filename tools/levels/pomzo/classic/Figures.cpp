@@ -13,6 +13,11 @@ constexpr Range<int> kLateLevels{201, 510};
 /// For figures that count balls, where the others count layouts.
 constexpr double kSizeWeight = 0.5;
 constexpr double kLightWeight = 0.25;
+/// For figures that can only be met by making layouts look more haphazard.
+constexpr double kPlainLooksWeight = 0.4;
+/// For figures that few recipes meet, and that must be settled before the set has cooled.
+constexpr double kReworkWeight = 1.5;
+constexpr double kRareWeight = 4;
 
 /// The late levels of one page of the level select.
 struct Page {
@@ -86,7 +91,8 @@ private:
             require(
                 lineage.levels,
                 fmt::format("changes beyond those allowed in a rework from level {}", lineage.firstParent),
-                [](const Traits& t) { return t.change.excess; }, 0);
+                [](const Traits& t) { return t.change.excess; }, 0)
+                .weight = kReworkWeight;
         }
         require(kEarlyLevels, "layouts with the cells of another of them", having(&Likeness::sameCellsEarly),
                 13);
@@ -130,10 +136,11 @@ private:
         for (const int level : {218, 259, 260, 341, 357, 362, 485}) {
             require(
                 level, "balls that join one of their colour",
-                [](const Traits& t) { return t.balls - t.groups; }, 0);
+                [](const Traits& t) { return t.balls - t.groups; }, 0)
+                .weight = kRareWeight;
         }
         require(15, "balls of colour 7", ballsOfColour(7), 3);
-        require(447, "mirrored in cells and colours", &Traits::mirroredColours, 1);
+        require(447, "mirrored in cells and colours", &Traits::mirroredColours, 1).weight = kRareWeight;
         require({448, 510}, "layouts mirrored in cells and colours", &Traits::mirroredColours, 0);
         require(kLateLevels, "layouts of 14 balls or fewer", within(&Traits::balls, {0, 14}), 1);
         require(
@@ -154,10 +161,12 @@ private:
         prefer(page.levels, "last line of the shallowest", &Traits::deepestLine, page.shallowest, least);
         prefer(page.levels, "last line of the deepest", &Traits::deepestLine, page.deepest, most);
         prefer(page.levels, "layouts without a group of three", within(&Traits::largestGroup, {1, 2}),
-               page.ungrouped);
+               page.ungrouped)
+            .weight = kPlainLooksWeight;
         prefer(page.levels, "layouts mirrored in cells", &Traits::mirroredCells, page.mirroredCells);
         prefer(page.levels, "layouts mirrored in cells and colours", &Traits::mirroredColours,
-               page.mirroredColours);
+               page.mirroredColours)
+            .weight = kPlainLooksWeight;
     }
 
     void addLateLevels() {

@@ -33,9 +33,12 @@ double shapeFlaws(int level, const Layout& layout, const Traits& traits) {
     return unbalanced(layout, traits.deepestLine) == 0 ? -0.8 : 1.8;
 }
 
-double colourFlaws(const Traits& traits) {
-    const double confetti = static_cast<double>(traits.singles) / std::max(1, traits.balls);
-    return traits.symmetricColours ? 0.9 * confetti : 0.9 + 2.5 * confetti;
+double colourFlaws(const Layout& layout, const Traits& traits) {
+    const double balls = std::max(1, traits.balls);
+    if (traits.symmetricColours) return 0.9 * traits.singles / balls;
+    // Halves that are nearly alike look like a mistake, and small groups with no symmetry like confetti.
+    const bool slipped = traits.symmetricCells && !layout.differsFrom(layout.mirrored(*layout.axis()), 9);
+    return 0.7 + (slipped ? 1.5 : 0) + 1.5 * traits.singles / balls + 0.1 * std::max(0, traits.groups - 9);
 }
 
 /// A level that hangs from one group falls to one lucky shot, and one of very many groups is seldom won. The
@@ -50,7 +53,7 @@ double playFlaws(int level, const Traits& traits) {
 }  // namespace
 
 double flawsOf(int level, const Layout& layout, const Traits& traits) {
-    return shapeFlaws(level, layout, traits) + strays(layout) + colourFlaws(traits) +
+    return shapeFlaws(level, layout, traits) + strays(layout) + colourFlaws(layout, traits) +
            playFlaws(level, traits);
 }
 
