@@ -31,7 +31,7 @@ protected:
 
 TEST_F(Classic, AWinFromTheHubEarnsStarsThatAreStillThereAfterARestart) {
     replaceAsset(kGoalTable, ValueMap{{"Level_0_GoalStar_3", 1}, {"Level_0_GoalStar_2", 99}});
-    press("button_pomzo.png");
+    press("button_game_Pomzo.png");
     press("button_classic.png");
     const Random atStart = sharedRandom();
     press("unlock_level.png");
@@ -106,8 +106,11 @@ TEST_F(Classic, TheLevelSelectOpensOnThePageOfTheNextLevelWhateverIsStored) {
 }
 
 TEST_F(Classic, OnlyOneToThreeStoredStarsShow) {
-    openLevelsWith({{"ItemCountStarLevel0", 1}, {"ItemCountStarLevel1", "3"}, {"ItemCountStarLevel2", 99},
-                    {"ItemCountStarLevel3", -2}, {"ItemCountStarLevel4", ValueList{1}}},
+    openLevelsWith({{"ItemCountStarLevel0", 1},
+                    {"ItemCountStarLevel1", "3"},
+                    {"ItemCountStarLevel2", 99},
+                    {"ItemCountStarLevel3", -2},
+                    {"ItemCountStarLevel4", ValueList{1}}},
                    0);
     EXPECT_EQ(spritesOf("unlock_level.png").size(), 3);
     EXPECT_EQ(spritesOf("star_level.png").size(), 4);

@@ -30,8 +30,10 @@ TEST_F(Playing, AShotLeavesOnReleaseAtTheLastAim) {
     const struct {
         Vec2 from, to;
         std::optional<float> aim;
-    } touches[] = {{{240, 90}, {240, 400}, std::nullopt}, {{470, 170}, {240, 400}, std::nullopt},
-                   {{240, 400}, {140, 200}, -45},          {{240, 400}, {470, 170}, 62},
+    } touches[] = {{{240, 90}, {240, 400}, std::nullopt},
+                   {{470, 170}, {240, 400}, std::nullopt},
+                   {{240, 400}, {140, 200}, -45},
+                   {{240, 400}, {470, 170}, 62},
                    {{340, 200}, {100, 20}, 45}};
     for (const auto& [from, to, aim] : touches) {
         openBoard("1");
@@ -83,7 +85,7 @@ TEST_F(Playing, ShotsAreCountedUnlessLostAtTheCeilingAndTheFifthBringsADescent) 
     openBoard("1234..2341");
     shoot(kStraightUp);
     EXPECT_THAT(app.takeSounds(), ElementsAre("Pomzo/sounds_pomzo/stick.wav"));
-    EXPECT_EQ(board()->grid().colourAt(cellAt(0, 4)), 0);
+    EXPECT_EQ(board()->grid().colourAt(cellAt(0, 5)), 0);
     EXPECT_TRUE(showsFrame("fixed_1.png"));
 
     shot()->setPosition({46.5f, 690});

@@ -28,8 +28,8 @@ Move chooseMove(const ClassicGame& game, bool well) {
             if (!attach) continue;
             const BallGrid& grid = trial.board().grid();
             const auto around = Neighbours(attach->ball.cell, ARR_ONE).all();
-            const bool pairs =
-                std::ranges::any_of(around, [&](Cell cell) { return grid.colourAt(cell) == attach->ball.colour; });
+            const bool pairs = std::ranges::any_of(
+                around, [&](Cell cell) { return grid.colourAt(cell) == attach->ball.colour; });
             const int merit = 10 * pairs - 10 * static_cast<int>(grid.balls().size()) - attach->ball.cell.row;
             const int worth = well ? merit : -merit;
             if (worth > bestWorth) {

@@ -50,7 +50,8 @@ TEST_F(Survival, NothingJumpsOnScreenAtARowSwitch) {
     const std::pair<Node*, float> speeds[] = {{resting, 0}, {falling, -1}, {shot(), 22}};
     for (int frame = 0; frame < 6; ++frame) {
         std::vector<float> before;
-        for (const auto& [node, speed] : speeds) before.push_back(board()->toScreen(node->position()).y + speed);
+        for (const auto& [node, speed] : speeds)
+            before.push_back(board()->toScreen(node->position()).y + speed);
         app.frames(1);
         for (std::size_t i = 0; i < before.size(); ++i) {
             EXPECT_NEAR(board()->toScreen(speeds[i].first->position()).y, before[i], 0.1) << i;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "backend/null/NullBackend.h"
 #include "drive/BuildAssets.h"
@@ -63,18 +64,29 @@ void show(const std::function<Scene*()>& build) {
 
 }  // namespace
 
+Numbers Screen::lastChoice() const {
+    Numbers numbers;
+    for (const Numbers& allowed : choices) numbers.push_back(allowed.back());
+    return numbers;
+}
+
 Numbers upTo(int last) {
     Numbers numbers(last);
     std::iota(numbers.begin(), numbers.end(), 1);
     return numbers;
 }
 
-std::string classNameOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    std::string_view name = demangled ? demangled.get() : typeid(node).name();
-    name = name.substr(0, name.find('<'));
-    return std::string(name.substr(name.rfind(':') + 1));
+const std::string& classNameOf(const Node& node) {
+    static std::unordered_map<const std::type_info*, std::string> names;
+    std::string& known = names[&typeid(node)];
+    if (known.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> demangled(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+        std::string_view name = demangled ? demangled.get() : typeid(node).name();
+        name = name.substr(0, name.find('<'));
+        known = name.substr(name.rfind(':') + 1);
+    }
+    return known;
 }
 
 /// Stands where the platform and the Java side would, and notes what reaches them.

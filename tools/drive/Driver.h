@@ -120,6 +120,6 @@ private:
 };
 
 /// The class of a node, without its namespace.
-std::string classNameOf(const Node& node);
+const std::string& classNameOf(const Node& node);
 
 }  // namespace tarvel::drive

@@ -20,4 +20,11 @@ std::u32string decodeUtf8(std::string_view text) {
     return points;
 }
 
+void appendUtf8(std::string& text, char32_t point) {
+    const int following = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+    const unsigned marker = following == 0 ? 0 : 0xFF80 >> following;
+    text += static_cast<char>(marker | point >> 6 * following);
+    for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (point >> 6 * i & 0x3F));
+}
+
 }  // namespace tarvel

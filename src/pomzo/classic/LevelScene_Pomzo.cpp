@@ -1,7 +1,5 @@
 #include "pomzo/classic/LevelScene_Pomzo.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/ColorLayer.h"
 #include "pomzo/classic/ItemLevel_Pomzo.h"
 #include "pomzo/common/ManagerGame_Pomzo.h"
@@ -12,7 +10,7 @@ namespace tarvel::pomzo {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr int kLevelsPerPage = 30;
+constexpr int kLevelsPerPage = LevelSelect::kLevelsPerPage;
 constexpr int kPageCount = kClassicLevelCount / kLevelsPerPage;
 
 constexpr Vec2 placeOnPage(int level) {
@@ -69,11 +67,6 @@ void LevelScene_Pomzo::addLevel(Node* page, int level, int nextToPlay) {
     } else {
         item->disableItem();
     }
-}
-
-void LevelScene_Pomzo::pageViewEvent() {
-    const int highest = (mPageViewLevel->currentPage() + 1) * kLevelsPerPage;
-    mLabelPage->setText(fmt::format("{} / {}", highest, kClassicLevelCount));
 }
 
 }  // namespace tarvel::pomzo

@@ -3,9 +3,7 @@
 
 #include <vector>
 
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/PagedView.h"
 #include "pomzo/menu/LevelSelect.h"
 
 namespace tarvel::pomzo {
@@ -24,11 +22,7 @@ private:
     void addLevel(Node* page, int level, int nextToPlay);
 
     void backMenuScene() { fadeToMenu(); }
-    void pageViewEvent();
-    void pageTouchEvent(TouchPhase phase) { guardAgainstDrag(phase, mPageViewLevel->scrollPosition()); }
 
-    PagedView* mPageViewLevel = nullptr;
-    Label* mLabelPage = nullptr;
     std::vector<int> mArrCountStarLevel;
 };
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "pomzo/action/rules/ActionLevel.h"
 #include "pomzo/rules/ClassicBoard.h"
 
 namespace tarvel::pomzo {
 
 inline constexpr int kClassicLevelCount = 510;
-inline constexpr int kActionLevelCount = 300;
 
 class ManagerGame_Pomzo {
 public:

@@ -1,5 +1,7 @@
 #include "pomzo/menu/LevelSelect.h"
 
+#include <fmt/core.h>
+
 #include "engine/app/Services.h"
 #include "pomzo/common/Look.h"
 #include "pomzo/common/ManagerGame_Pomzo.h"
@@ -32,6 +34,11 @@ void LevelSelect::guardAgainstDrag(TouchPhase phase, float scrolled) {
     } else if (std::abs(scrolled - mPosStartTouch) > kLongestTap) {
         mIsEnableTouchButton = false;
     }
+}
+
+void LevelSelect::pageViewEvent() {
+    const int highest = (mPageViewLevel->currentPage() + 1) * kLevelsPerPage;
+    mLabelPage->setText(fmt::format("{} / {}", highest, mode_.levelCount));
 }
 
 void LevelSelect::fadeToMenu() {

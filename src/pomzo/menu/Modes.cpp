@@ -1,9 +1,10 @@
 #include "pomzo/menu/Modes.h"
 
+#include "pomzo/action/map/LevelSceneActionPuzzle_Pomzo.h"
+#include "pomzo/action/play/ActionPuzzleScene_Pomzo.h"
 #include "pomzo/classic/LevelScene_Pomzo.h"
 #include "pomzo/common/ManagerGame_Pomzo.h"
 #include "pomzo/grid/GameScene_Pomzo.h"
-#include "pomzo/menu/MenuScene_Pomzo.h"
 
 namespace tarvel::pomzo {
 
@@ -19,9 +20,9 @@ constinit const Mode kSurvivalMode{.isChosen = &ManagerGame_Pomzo::isArcadeGame,
                                    .clearPlayScene = GameScene_Pomzo::clearInstance};
 
 constinit const Mode kActionMode{.isChosen = &ManagerGame_Pomzo::isActionPuzzle,
-                                 .playScene = MenuScene_Pomzo::scene,
-                                 .clearPlayScene = [] {},
-                                 .levelSelect = MenuScene_Pomzo::scene,
+                                 .playScene = ActionPuzzleScene_Pomzo::createScene,
+                                 .clearPlayScene = ActionPuzzleScene_Pomzo::clearInstance,
+                                 .levelSelect = LevelSceneActionPuzzle_Pomzo::scene,
                                  .level = &ManagerGame_Pomzo::mLevelActionPuzzle,
                                  .levelCount = kActionLevelCount};
 

@@ -167,7 +167,6 @@ void BallGrid::HandleBallTargetDie(Attach& attach, Random& random) {
     });
     for (Cell cell : group) DisableItemBall(cell);
     attach.popped = std::move(group);
-    ResetCurrentTypeBall();
 }
 
 void BallGrid::ResetCurrentTypeBall() {

@@ -86,6 +86,8 @@ public:
 
     /// Lands a ball in a free cell. `boardY` is the height of the board's origin on screen.
     Attach AddBallTarget(Placement ball, float boardY, Random& random);
+    /// Placing a ball only adds to the colours in play. This reads them afresh, for after a pop.
+    void ResetCurrentTypeBall();
 
     static bool checkGameOverWithPos(Vec2 centre, float boardY);
     /// True when any ball reaches below the losing line.
@@ -115,7 +117,6 @@ private:
     std::optional<Cell> CollissionInitBallTarget(Cell touched, Vec2 shot) const;
     void HandleBallTargetDie(Attach& attach, Random& random);
     void DisableItemBall(Cell cell) { slot(cell) = {}; }
-    void ResetCurrentTypeBall();
 
     int mCountRow;
     float mPosYTop;

@@ -6,7 +6,11 @@ ClassicAttach ClassicBoard::AddBallTarget(Placement ball, float boardY, Random& 
     ClassicAttach attach{grid_.AddBallTarget(ball, boardY, random)};
     if (attach.lost) return attach;
     attach.won = IsWinGame();
-    if (attach.won) mCountStar = mArrGoalStar.starsFor(mCountShoot);
+    if (attach.won) {
+        mCountStar = mArrGoalStar.starsFor(mCountShoot);
+    } else if (!attach.popped.empty()) {
+        grid_.ResetCurrentTypeBall();
+    }
     attach.descends = ++mCountShoot % kShotsPerDescent == 0;
     return attach;
 }

@@ -41,6 +41,7 @@ void SurvivalBoard::HandleFinishedMoveRow(Random& random) {
 
 Attach SurvivalBoard::AddBallTarget(Placement ball, float boardY, Random& random) {
     Attach attach = grid_.AddBallTarget(ball, boardY, random);
+    if (!attach.popped.empty()) grid_.ResetCurrentTypeBall();
     mScoreGame += scoreOf(attach);
     return attach;
 }

@@ -5,7 +5,6 @@
 namespace tarvel::pomzo {
 namespace {
 
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
@@ -128,15 +127,6 @@ TEST(BallGrid, GroupsPopAndWhatHungFromThemFalls) {
         for (Cell cell : test.fallen) EXPECT_FALSE(grid.holds(cell));
         for (const Placement& ball : grid.balls()) EXPECT_TRUE(grid.holdsUnmarked(ball.cell));
     }
-}
-
-TEST(BallGrid, TheGunIsOfferedOnlyColoursThatAreLeft) {
-    BallGrid grid = gridOf(".00..5\n.1..3");
-    Random random;
-    EXPECT_THAT(grid.colours().list(), ElementsAre(0, 5, 1, 3));
-    grid.AddBallTarget({cellAt(0, 0), 0}, 0, random);
-    EXPECT_THAT(grid.colours().list(), ElementsAre(5, 3));
-    EXPECT_EQ(gridOf("").colours().pick(random), 0);
 }
 
 TEST(BallGrid, APlacementOutsideTheTablesIsIgnored) {

@@ -108,6 +108,23 @@ TEST(SurvivalBoard, ScoresPopsOnARisingScaleAndAPointForEachDrop) {
     }
 }
 
+template <class Board>
+std::vector<int> coloursAfterAPop(std::string_view drawing) {
+    Board board;
+    layOut(board.grid(), drawing);
+    Random random;
+    board.AddBallTarget({cellAt(0, 0), 4}, 0, random);
+    const auto colours = board.grid().colours().list();
+    return {colours.begin(), colours.end()};
+}
+
+TEST(Boards, OfferOnlyTheColoursThatAreLeftExceptAfterAWin) {
+    EXPECT_THAT(coloursAfterAPop<ClassicBoard>(".44..5\n.1..3"), testing::ElementsAre(5, 3));
+    EXPECT_THAT(coloursAfterAPop<SurvivalBoard>(".44..5\n.1..3"), testing::ElementsAre(5, 3));
+    EXPECT_THAT(coloursAfterAPop<ClassicBoard>(".44\n.1"), testing::ElementsAre(4, 1));
+    EXPECT_THAT(coloursAfterAPop<SurvivalBoard>(".44\n.1"), testing::IsEmpty());
+}
+
 TEST(Advertisements, ComeWithTheThirdFourthOrFifthWin) {
     Random random;
     std::map<int, int> adsByWin;

@@ -1,0 +1,60 @@
+// The screen on which Fusa is played. It keeps the game, saves it after every touch, and ends it when the
+// piece on offer fits nowhere.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "fusa/BoardScene_Fusa.h"
+#include "fusa/rules/Game.h"
+
+namespace tarvel::fusa {
+
+class GameScene_Fusa : public BoardScene_Fusa {
+public:
+    /// A scene with a new instance, which continues the saved game or starts one.
+    static Scene* createScene();
+    /// The layer that was built last. When there is none, an empty one with a score of 0 stands in.
+    static GameScene_Fusa* getInstance();
+    static void clearInstance();
+
+    static inline bool isGameOver = false;
+    static inline bool isGamePlaying = false;
+
+    ~GameScene_Fusa() override;
+
+    /// With all the points of a move that is still being played out.
+    int getScoreGame() const { return game_.state().scoreGame; }
+
+    void showTextNewHighScore() {
+        showBanner("New High Score", [] {});
+    }
+
+private:
+    void initScene();
+    void addButton(const char* frame, Vec2 position, void (GameScene_Fusa::*action)());
+    void showGame();
+    void saveGame() const;
+
+    const Board& board() const override { return game_.state().board; }
+    void onPieceTapped() override;
+    void onPieceReturned() override { saveGame(); }
+    std::optional<Move> onPieceDropped(Cell cell) override;
+    void onMoveEnded(const Move& move) override;
+    void onKeyReleased(Key key) override;
+
+    void handlePauseGame();
+    void handleBackGame();
+    void openPausePopup();
+
+    void checkGameOver();
+    void handleGameOver();
+    void showBanner(std::string text, std::function<void()> afterwards);
+    void openGameOverPopup();
+
+    static inline GameScene_Fusa* instance = nullptr;
+
+    Game game_{GameState{}};
+};
+
+}  // namespace tarvel::fusa
