@@ -2,10 +2,10 @@
 // piece on offer fits nowhere.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "fusa/BoardScene_Fusa.h"
+#include "fusa/Progress.h"
 #include "fusa/rules/Game.h"
 
 namespace tarvel::fusa {
@@ -25,12 +25,13 @@ public:
 
     /// With all the points of a move that is still being played out.
     int getScoreGame() const { return game_.state().scoreGame; }
+    static int getHeightScoreGame() { return Progress::bestScore(); }
 
-    void showTextNewHighScore() {
-        showBanner("New High Score", [] {});
-    }
+    void showTextNewHighScore();
 
 private:
+    static GameScene_Fusa* createGameScene() { return make<GameScene_Fusa>(); }
+
     void initScene();
     void addButton(const char* frame, Vec2 position, void (GameScene_Fusa::*action)());
     void showGame();
@@ -49,12 +50,16 @@ private:
 
     void checkGameOver();
     void handleGameOver();
-    void showBanner(std::string text, std::function<void()> afterwards);
-    void openGameOverPopup();
+    void showTextGameOver();
+    void hideTextGameOver();
+    void hideTextNewHighScore() { labelNewHighScore->removeFromParent(); }
+    Label* showBanner(std::string text, void (GameScene_Fusa::*hideText)());
 
     static inline GameScene_Fusa* instance = nullptr;
 
     Game game_{GameState{}};
+    Ref<Label> labelGameOver;
+    Ref<Label> labelNewHighScore;
 };
 
 }  // namespace tarvel::fusa

@@ -40,7 +40,7 @@ std::optional<GameState> Progress::loadGame() {
 
 void Progress::saveGame(const GameState& state) {
     // Until a write succeeds the file holds an earlier game, which the flag must not bring back.
-    if (saves().write(kSaveFile, encodeGame(state)) && !hasSavedGame()) storeFlag(kHasSavedGame, true);
+    if (saves().write(kSaveFile, encodeGame(state))) storeFlag(kHasSavedGame, true);
 }
 
 void Progress::endGame(int score) {

@@ -6,10 +6,15 @@
 
 namespace tarvel::fusa {
 
-class ScoreBoard : public Node {
+/// Shows the number, shrunk if it is wider than `room`.
+void showNumber(Label& label, int number, float room);
+
+class ScoreBoard {
 public:
     struct Style {
-        int z;
+        int cupZ;
+        int numbersZ;
+        int gainZ;
         /// From the middle of the screen to either number.
         float gap;
         float riseSeconds;
@@ -18,17 +23,17 @@ public:
         float countDelay;
     };
 
-    ScoreBoard(const Style& style, int bestScore);
+    void addTo(Node& layer, const Style& style, int bestScore);
 
     /// At once.
     void setScore(int score);
     void setNumberAddScore(int points);
 
 private:
-    Label* addNumber(int number, float size, Vec2 position, Vec2 anchor);
     void callBackSetScoreGame();
+    void callBackShowAddScore();
 
-    Style style_;
+    Style style_{};
     int score_ = 0;
     Label* labelScoreGame = nullptr;
     Label* labelAddScore = nullptr;
