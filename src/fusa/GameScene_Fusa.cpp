@@ -17,18 +17,9 @@ Scene* GameScene_Fusa::createScene() {
     return Scene::with(layer);
 }
 
-GameScene_Fusa* GameScene_Fusa::getInstance() {
-    if (!instance) instance = createGameScene();
-    return instance;
-}
-
 void GameScene_Fusa::clearInstance() {
-    instance = nullptr;
+    SingleInstance::clearInstance();
     isGameOver = false;
-}
-
-GameScene_Fusa::~GameScene_Fusa() {
-    if (instance == this) clearInstance();
 }
 
 void GameScene_Fusa::initScene() {

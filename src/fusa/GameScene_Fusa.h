@@ -7,21 +7,18 @@
 #include "fusa/BoardScene_Fusa.h"
 #include "fusa/Progress.h"
 #include "fusa/rules/Game.h"
+#include "shell/play/SingleInstance.h"
 
 namespace tarvel::fusa {
 
-class GameScene_Fusa : public BoardScene_Fusa {
+class GameScene_Fusa : public BoardScene_Fusa, public SingleInstance<GameScene_Fusa> {
 public:
     /// A scene with a new instance, which continues the saved game or starts one.
     static Scene* createScene();
-    /// The layer that was built last. When there is none, an empty one with a score of 0 stands in.
-    static GameScene_Fusa* getInstance();
     static void clearInstance();
 
     static inline bool isGameOver = false;
     static inline bool isGamePlaying = false;
-
-    ~GameScene_Fusa() override;
 
     /// With all the points of a move that is still being played out.
     int getScoreGame() const { return game_.state().scoreGame; }
@@ -30,8 +27,6 @@ public:
     void showTextNewHighScore();
 
 private:
-    static GameScene_Fusa* createGameScene() { return make<GameScene_Fusa>(); }
-
     void initScene();
     void addButton(const char* frame, Vec2 position, void (GameScene_Fusa::*action)());
     void showGame();
@@ -54,8 +49,6 @@ private:
     void hideTextGameOver();
     void hideTextNewHighScore() { labelNewHighScore->removeFromParent(); }
     Label* showBanner(std::string text, void (GameScene_Fusa::*hideText)());
-
-    static inline GameScene_Fusa* instance = nullptr;
 
     Game game_{GameState{}};
     Ref<Label> labelGameOver;

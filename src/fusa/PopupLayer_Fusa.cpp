@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "engine/scene/Label.h"
 #include "fusa/AssetNames.h"
 #include "fusa/GameScene_Fusa.h"
 #include "fusa/Progress.h"
-#include "fusa/view/ScoreBoard.h"
 #include "shell/bridge/CallBackNativeAd.h"
 #include "shell/hub/MenuSceneTotal.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/SoundSwitch.h"
 
 namespace tarvel::fusa {
@@ -119,12 +120,6 @@ void PopupLayer_Fusa::initUpdateGame() {
     addButton("button_update.png", {0, -30}, callBackMoreGame);
 }
 
-void PopupLayer_Fusa::openPanel() {
-    addDimLayer();
-    addPanel();
-    springOpen();
-}
-
 PushButton* PopupLayer_Fusa::addButton(std::string frame, Vec2 position, PushButton::Callback callback,
                                        std::string pressedFrame) {
     return MButton_Fusa::addTo(panel(),
@@ -154,8 +149,8 @@ void PopupLayer_Fusa::addScores(int best, int score) {
     };
     addText("High-Score : ", 145, 1);
     addText("Your-Score  : ", 100, 1);
-    showNumber(addText({}, 145, 0), best, kRoom);
-    showNumber(addText({}, 100, 0), score, kRoom);
+    showScore(addText({}, 145, 0), best, kRoom);
+    showScore(addText({}, 100, 0), score, kRoom);
 }
 
 }  // namespace tarvel::fusa

@@ -41,7 +41,6 @@ private:
     void callbackReturnGame() { close(); }
     void callbackResetGame();
 
-    void openPanel();
     PushButton* addButton(std::string frame, Vec2 position, PushButton::Callback callback,
                           std::string pressedFrame = {});
     void addQuestion(std::string text, Vec2 position, Vec2 plateScale = {0.9f, 0.75f});

@@ -132,8 +132,7 @@ int ManagerGame_Tracel::hintCount() {
 }
 
 void ManagerGame_Tracel::saveHintCount(int count) {
-    settings().setInt(kHintCountKey, count);
-    settings().flush();
+    settings().storeInt(kHintCountKey, count);
 }
 
 int ManagerGame_Tracel::grantHint() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "fusa/AssetNames.h"
 #include "fusa/rules/Game.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::fusa {
 namespace {
@@ -27,11 +28,6 @@ Label* makeNumber(float size, Vec2 anchor) {
 
 }  // namespace
 
-void showNumber(Label& label, int number, float room) {
-    label.setText(std::to_string(number));
-    label.setScale(std::min(1.0f, label.scaleForWidth(room)));
-}
-
 void ScoreBoard::addTo(Node& layer, const Style& style, int bestScore) {
     style_ = style;
     layer.addChildAt(Sprite::fromFrame("icon_cup.png"), {kScreenCentre.x, 765}, style.cupZ)->setScale(0.35f);
@@ -41,7 +37,7 @@ void ScoreBoard::addTo(Node& layer, const Style& style, int bestScore) {
     Label* labelHighScoreGame =
         layer.addChildAt(makeNumber(38, {0, 0}), {kScreenCentre.x + style.gap, kNumbersY}, style.numbersZ);
     labelHighScoreGame->setColor(kCupGold);
-    showNumber(*labelHighScoreGame, bestScore, kNumberRoom);
+    showScore(*labelHighScoreGame, bestScore, kNumberRoom);
 
     labelAddScore = layer.addChild(makeNumber(25, {1, 0}), style.gainZ);
     callBackShowAddScore();
@@ -67,7 +63,7 @@ void ScoreBoard::setNumberAddScore(int points) {
 }
 
 void ScoreBoard::callBackSetScoreGame() {
-    showNumber(*labelScoreGame, score_, kNumberRoom);
+    showScore(*labelScoreGame, score_, kNumberRoom);
 }
 
 void ScoreBoard::callBackShowAddScore() {

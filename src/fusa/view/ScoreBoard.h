@@ -6,9 +6,6 @@
 
 namespace tarvel::fusa {
 
-/// Shows the number, shrunk if it is wider than `room`.
-void showNumber(Label& label, int number, float room);
-
 class ScoreBoard {
 public:
     struct Style {

@@ -6,6 +6,7 @@
 
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::pomzo {
 
@@ -49,11 +50,6 @@ constexpr StarFile kClassicStars{"SaveCountStarLevelGame.plist", "ItemCountStarL
 constexpr StarFile kActionStars{"SaveCountStarsActionPuzzle.plist", "ItemCountStarActionPuzzle",
                                 kActionLevelCount};
 
-void store(const char* key, int value) {
-    settings().setInt(key, value);
-    settings().flush();
-}
-
 int levelAfterHighestWon(const std::vector<int>& stars) {
     const auto highest = std::find_if(stars.rbegin(), stars.rend(), [](int count) { return count > 0; });
     return static_cast<int>(stars.rend() - highest);
@@ -80,14 +76,14 @@ void ManagerGame_Pomzo::forget() {
 void ManagerGame_Pomzo::prepareFirstStart() {
     if (settings().getInt(kFirstStartKey) == kFirstStartDone) return;
     resetCountStarAllLevel();
-    store(kFirstStartKey, kFirstStartDone);
+    settings().storeInt(kFirstStartKey, kFirstStartDone);
 }
 
 void ManagerGame_Pomzo::resetCountStarAllLevel() {
     const std::vector<int> classic = kClassicStars.loadAll();
     kClassicStars.saveAll(classic);
     kActionStars.saveAll(kActionStars.loadAll());
-    store(kCurrentLevelKey, levelAfterHighestWon(classic));
+    settings().storeInt(kCurrentLevelKey, levelAfterHighestWon(classic));
 }
 
 std::vector<int> ManagerGame_Pomzo::loadArrCountStarLevel() {
@@ -127,7 +123,7 @@ int ManagerGame_Pomzo::currentLevelPlay() {
 }
 
 void ManagerGame_Pomzo::openLevelAfter(int wonLevel) {
-    if (wonLevel >= currentLevelPlay()) store(kCurrentLevelKey, wonLevel + 1);
+    if (wonLevel >= currentLevelPlay()) settings().storeInt(kCurrentLevelKey, wonLevel + 1);
 }
 
 int ManagerGame_Pomzo::bestSurvivalScore() {
@@ -135,7 +131,7 @@ int ManagerGame_Pomzo::bestSurvivalScore() {
 }
 
 void ManagerGame_Pomzo::submitSurvivalScore(int score) {
-    if (score > bestSurvivalScore()) store(kPomzoBestScoreKey, score);
+    submitBestScore(kPomzoBestScoreKey, score);
 }
 
 }  // namespace tarvel::pomzo

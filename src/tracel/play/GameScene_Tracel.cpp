@@ -35,13 +35,8 @@ constexpr const char* kBridgeGroup = "handleIAPGame_selector_gameScene";
 
 }  // namespace
 
-GameScene_Tracel* GameScene_Tracel::getInstance() {
-    if (!instance) instance = createGameScene();
-    return instance;
-}
-
 void GameScene_Tracel::clearInstance() {
-    instance = nullptr;
+    SingleInstance::clearInstance();
     bridge().removeGroup(kBridgeGroup);
 }
 
@@ -136,7 +131,7 @@ void GameScene_Tracel::onEnter() {
 }
 
 void GameScene_Tracel::onExit() {
-    if (instance == this) clearInstance();
+    if (isInstance()) clearInstance();
 }
 
 bool GameScene_Tracel::onTouchBegan(const Touch& touch) {

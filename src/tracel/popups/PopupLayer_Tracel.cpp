@@ -191,8 +191,7 @@ void PopupLayer_Tracel::handleHavedWatchRewardVideo() {
 }
 
 void PopupLayer_Tracel::callbackRateGameFromPopup() {
-    settings().setInt(kRatedInTracelKey, kRatedInTracel);
-    settings().flush();
+    settings().storeInt(kRatedInTracelKey, kRatedInTracel);
     callbackRateGame();
     close();
 }

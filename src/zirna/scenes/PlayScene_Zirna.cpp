@@ -2,10 +2,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/app/Services.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/PushButton.h"
 #include "zirna/Style.h"
 #include "zirna/nodes/Announcement.h"
-#include "zirna/nodes/ScoreLabel.h"
 #include "zirna/scenes/PopupLayer_Zirna.h"
 #include "zirna/scenes/Scenery.h"
 
@@ -99,7 +99,7 @@ void PlayScene_Zirna::setNumberAddScore(const Drop& drop) {
 }
 
 void PlayScene_Zirna::callBackSetScoreGame() {
-    writeScore(*scoreLabel_, game_.score, kScoreRoom);
+    showScore(*scoreLabel_, game_.score, kScoreRoom);
 }
 
 void PlayScene_Zirna::showTextNewHighScore() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "shell/play/SingleInstance.h"
 #include "zirna/Progress.h"
 #include "zirna/nodes/GainText.h"
 #include "zirna/nodes/LandingPreview.h"
@@ -82,9 +83,9 @@ private:
     LandingPreview preview_;
 };
 
-/// Makes a mode's play scene the one of its kind in the process. The scene graph owns it.
+/// Gives a mode's play scene its factory.
 template <class Self>
-class SinglePlayScene : public PlayScene_Zirna {
+class SinglePlayScene : public PlayScene_Zirna, public SingleInstance<Self> {
 public:
     /// A scene of this mode has been built since the game's menu was last opened.
     static inline bool isGamePlaying = false;
@@ -92,29 +93,13 @@ public:
     /// Callers run `clearInstance` first.
     static Scene* createScene() {
         isGamePlaying = true;
-        Self* layer = getInstance();
+        Self* layer = Self::getInstance();
         layer->initScene();
         return Scene::with(layer);
     }
 
-    static Self* createGameScene() { return make<Self>(); }
-
-    static Self* getInstance() {
-        if (!instance) instance = createGameScene();
-        return static_cast<Self*>(instance);
-    }
-
-    static void clearInstance() { instance = nullptr; }
-
-    ~SinglePlayScene() override {
-        if (instance == this) clearInstance();
-    }
-
 protected:
     using PlayScene_Zirna::PlayScene_Zirna;
-
-private:
-    static inline SinglePlayScene* instance = nullptr;
 };
 
 }  // namespace tarvel::zirna

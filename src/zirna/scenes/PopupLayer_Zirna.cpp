@@ -6,10 +6,10 @@
 #include "engine/scene/Label.h"
 #include "shell/bridge/CallBackNativeAd.h"
 #include "shell/hub/MenuSceneTotal.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/SoundSwitch.h"
 #include "zirna/Progress.h"
 #include "zirna/Style.h"
-#include "zirna/nodes/ScoreLabel.h"
 #include "zirna/scenes/Modes.h"
 
 namespace tarvel::zirna {
@@ -92,12 +92,6 @@ void PopupLayer_Zirna::initUpdateGame() {
     addButton("button_update.png", {0, -72}, &PopupLayer_Zirna::callBackMoreGame);
 }
 
-void PopupLayer_Zirna::openPanel() {
-    addDimLayer();
-    addPanel();
-    springOpen();
-}
-
 void PopupLayer_Zirna::addQuestion(const char* frame, float textScale, float widthScale) {
     panel()->addChildAt(Sprite::fromFile("Zirna/bg_confirm.png"), {0, -33})->setScale(widthScale, 0.75f);
     panel()->addChildAt(Sprite::fromFrame(frame), {2, 30})->setScale(textScale);
@@ -110,7 +104,7 @@ void PopupLayer_Zirna::addCaption(const char* text, Vec2 end) {
 void PopupLayer_Zirna::addScore(int score, Vec2 start) {
     auto* label = panel()->addChildAt(Label::create("0", kFont, 30, Align::Left), start);
     label->setAnchor({0, 0.5f});
-    writeScore(*label, score, kScoreRoomOnPanel);
+    showScore(*label, score, kScoreRoomOnPanel);
 }
 
 void PopupLayer_Zirna::addButton(const char* frame, Vec2 position, Handler handler, float scale,

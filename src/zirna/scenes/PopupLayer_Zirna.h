@@ -35,7 +35,6 @@ private:
     void initExitGame();
     void initUpdateGame();
 
-    void openPanel();
     void addQuestion(const char* frame, float textScale, float widthScale = 0.9f);
     void addCaption(const char* text, Vec2 end);
     void addScore(int score, Vec2 start);

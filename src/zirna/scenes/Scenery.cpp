@@ -1,9 +1,9 @@
 #include "zirna/scenes/Scenery.h"
 
 #include "engine/scene/Sprite.h"
+#include "shell/play/Scores.h"
 #include "zirna/Style.h"
 #include "zirna/nodes/ItemShapeGame_Zirna.h"
-#include "zirna/nodes/ScoreLabel.h"
 #include "zirna/rules/ManagerGame_Zirna.h"
 
 namespace tarvel::zirna {
@@ -27,7 +27,7 @@ Label* addScoreboard(Node& layer, int best) {
     score->setAnchor({1, 0.5f});
 
     auto* record = Label::create("0", kFont, 48, Align::Left);
-    writeScore(*record, best, kScoreRoom);
+    showScore(*record, best, kScoreRoom);
     record->setAnchor({0, 0.5f});
     record->setColor({255, 215, 0});
     layer.addChildAt(record, {290, 721}, z::kScores);
