@@ -12,18 +12,20 @@
 namespace tarvel::fusa {
 namespace {
 
-constexpr Rect kRectTouchShape = Rect::around(BoardScene_Fusa::kPieceHome, {160, 160});
-
 /// A finger that strays no further than this along either axis is tapping.
 constexpr float kTapSlop = 6;
+
+void playSoundCombine() {
+    audio().playEffect(kSoundCombine);
+}
 
 }  // namespace
 
 void BoardScene_Fusa::initBoardScene(const Look& look) {
     addBackground(look.background);
     addChild(ColorLayer::create(kBlack.withAlpha(look.veil)), -1);
+    scoreBoard.addTo(*this, look.score, Progress::bestScore());
     boardView.addTo(*this, look.board);
-    scoreBoard = addChild(make<ScoreBoard>(look.score, Progress::bestScore()));
 
     itemShapeGame = addChild(ItemShapeGame_Fusa::createItem(kPieceHome), look.pieceZ);
     spriteRotation = addChildAt(Sprite::fromFrame("bgRotation.png"), kPieceHome, look.pieceZ - 1);
@@ -38,19 +40,20 @@ void BoardScene_Fusa::onEnter() {
 
 void BoardScene_Fusa::handleShowItemShape(const Piece& piece) {
     letGo();
-    itemShapeGame->handleShowItemShape(piece);
+    itemShapeGame->setValueTypeItemShape(piece);
+    itemShapeGame->handleShowItemShape();
     spriteRotation->setVisible(piece.isPair());
     isHandleCombine = false;
 }
 
 bool BoardScene_Fusa::onTouchBegan(const Touch& touch) {
-    if (grip_ || isHandleCombine || !kRectTouchShape.contains(touch.position)) return false;
+    if (grip_ || isHandleCombine || !rectTouchShape.contains(touch.position)) return false;
     grip_ = Grip{touch.id, touch.position, touch.position};
     return true;
 }
 
 void BoardScene_Fusa::onTouchMoved(const Touch& touch) {
-    if (!isGripping(touch)) return;
+    if (!isTouchShape(touch)) return;
     const Vec2 step = touch.position - std::exchange(grip_->lastPosition, touch.position);
     const Vec2 way = touch.position - grip_->posTouchBegan;
     const bool wasDragging = grip_->isMoveShape;
@@ -68,7 +71,7 @@ void BoardScene_Fusa::onTouchMoved(const Touch& touch) {
 }
 
 void BoardScene_Fusa::handleTouchEnd(const Touch& touch) {
-    if (!isGripping(touch)) return;
+    if (!isTouchShape(touch)) return;
     const bool dragged = grip_->isMoveShape;
     letGo();
     if (!dragged) {
@@ -126,12 +129,12 @@ void BoardScene_Fusa::playStep(const ChainStep& step) {
     playSoundCombineBefore(step.end);
     run(sequence(delay(step.end), call([this, grown = step.target, points = step.points()] {
                      boardView.brickAt(grown.cell).replaceTypeItemBrick(grown.value);
-                     scoreBoard->setNumberAddScore(points);
+                     scoreBoard.setNumberAddScore(points);
                  })));
 }
 
 void BoardScene_Fusa::playSoundCombineBefore(float stepEnd) {
-    run(sequence(delay(stepEnd - kBeat / 2), call([] { audio().playEffect(kSoundCombine); })));
+    run(sequence(delay(stepEnd - kBeat / 2), call(playSoundCombine)));
 }
 
 }  // namespace tarvel::fusa

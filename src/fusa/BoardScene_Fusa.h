@@ -45,7 +45,7 @@ protected:
     void onEnter() override;
 
     BoardView boardView;
-    ScoreBoard* scoreBoard = nullptr;
+    ScoreBoard scoreBoard;
     ItemShapeGame_Fusa* itemShapeGame = nullptr;
     /// From a drop until the next piece is offered, and for good once there is none to play.
     bool isHandleCombine = false;
@@ -65,7 +65,7 @@ private:
     void onTouchCancelled(const Touch& touch) override { handleTouchEnd(touch); }
     void handleTouchEnd(const Touch& touch);
 
-    bool isGripping(const Touch& touch) const { return grip_ && grip_->finger == touch.id; }
+    bool isTouchShape(const Touch& touch) const { return grip_ && grip_->finger == touch.id; }
     void letGo();
     std::optional<Cell> landingCell() const;
     void handleShowHideTileBgOver();
@@ -74,6 +74,8 @@ private:
     void playMove(Move move);
     void playStep(const ChainStep& step);
     void endMove() { onMoveEnded(move_); }
+
+    static constexpr Rect rectTouchShape = Rect::around(kPieceHome, {160, 160});
 
     Sprite* spriteRotation = nullptr;
     std::optional<Grip> grip_;

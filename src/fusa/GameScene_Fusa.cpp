@@ -6,7 +6,6 @@
 #include "engine/app/Services.h"
 #include "fusa/AssetNames.h"
 #include "fusa/PopupLayer_Fusa.h"
-#include "fusa/Progress.h"
 #include "shell/ui/PushButton.h"
 
 namespace tarvel::fusa {
@@ -18,18 +17,9 @@ Scene* GameScene_Fusa::createScene() {
     return Scene::with(layer);
 }
 
-GameScene_Fusa* GameScene_Fusa::getInstance() {
-    if (!instance) instance = make<GameScene_Fusa>();
-    return instance;
-}
-
 void GameScene_Fusa::clearInstance() {
-    instance = nullptr;
+    SingleInstance::clearInstance();
     isGameOver = false;
-}
-
-GameScene_Fusa::~GameScene_Fusa() {
-    if (instance == this) clearInstance();
 }
 
 void GameScene_Fusa::initScene() {
@@ -37,7 +27,13 @@ void GameScene_Fusa::initScene() {
     initBoardScene({
         .background = "Fusa/bgGame_play.jpg",
         .veil = 190,
-        .score = {.z = 10, .gap = 36, .riseSeconds = 0.65f, .fadeSeconds = 1.25f, .countDelay = 0.35f},
+        .score = {.cupZ = 0,
+                  .numbersZ = 10,
+                  .gainZ = 11,
+                  .gap = 36,
+                  .riseSeconds = 0.65f,
+                  .fadeSeconds = 1.25f,
+                  .countDelay = 0.35f},
         .board = {.brickZ = 2, .previewZ = -2, .previewTint = {147, 144, 144}},
         .pieceZ = 100,
     });
@@ -59,7 +55,7 @@ void GameScene_Fusa::addButton(const char* frame, Vec2 position, void (GameScene
 
 void GameScene_Fusa::showGame() {
     boardView.show(board());
-    scoreBoard->setScore(getScoreGame());
+    scoreBoard.setScore(getScoreGame());
     handleShowItemShape(game_.state().piece);
 }
 
@@ -82,7 +78,7 @@ std::optional<Move> GameScene_Fusa::onPieceDropped(Cell cell) {
 void GameScene_Fusa::onMoveEnded(const Move& move) {
     if (move.explosion) {
         boardView.handleExplodeBomb(*move.explosion);
-        scoreBoard->setNumberAddScore(move.explosion->scoreBomb);
+        scoreBoard.setNumberAddScore(move.explosion->scoreBomb);
     }
     handleShowItemShape(game_.state().piece);
     checkGameOver();
@@ -117,18 +113,29 @@ void GameScene_Fusa::handleGameOver() {
     isHandleCombine = true;
     audio().playEffect(kSoundGameOver);
     Progress::endGame(getScoreGame());
-    showBanner("No More Move", [this] { openGameOverPopup(); });
+    showTextGameOver();
 }
 
-void GameScene_Fusa::showBanner(std::string text, std::function<void()> afterwards) {
+void GameScene_Fusa::showTextGameOver() {
+    labelGameOver = showBanner("No More Move", &GameScene_Fusa::hideTextGameOver);
+}
+
+void GameScene_Fusa::showTextNewHighScore() {
+    if (labelNewHighScore) hideTextNewHighScore();
+    labelNewHighScore = showBanner("New High Score", &GameScene_Fusa::hideTextNewHighScore);
+}
+
+Label* GameScene_Fusa::showBanner(std::string text, void (GameScene_Fusa::*hideText)()) {
     Label* banner = addChildAt(Label::create(std::move(text), kFont, 50), {240, 530}, 100);
     banner->addChildAt(Sprite::fromFrame("bg_banner.png"), banner->contentSize().centre(), -1);
     banner->setScale(0.1f);
-    banner->run(sequence(elasticOut(scaleTo(0.5f, 1), 0.6f), delay(1), call(std::move(afterwards)),
-                         call([banner] { banner->removeFromParent(); })));
+    banner->run(sequence(elasticOut(scaleTo(0.5f, 1), 0.6f), delay(1),
+                         call([this, hideText] { (this->*hideText)(); })));
+    return banner;
 }
 
-void GameScene_Fusa::openGameOverPopup() {
+void GameScene_Fusa::hideTextGameOver() {
+    labelGameOver->removeFromParent();
     // A pause popup's buttons would take the taps from underneath.
     if (Node* pausePopup = childWithTag(PopupLayer_Fusa::kTag)) pausePopup->removeFromParent();
     addChild(PopupLayer_Fusa::createPopup(TYPE_POPUP_GAME_OVER));

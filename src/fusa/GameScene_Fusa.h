@@ -2,33 +2,29 @@
 // piece on offer fits nowhere.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "fusa/BoardScene_Fusa.h"
+#include "fusa/Progress.h"
 #include "fusa/rules/Game.h"
+#include "shell/play/SingleInstance.h"
 
 namespace tarvel::fusa {
 
-class GameScene_Fusa : public BoardScene_Fusa {
+class GameScene_Fusa : public BoardScene_Fusa, public SingleInstance<GameScene_Fusa> {
 public:
     /// A scene with a new instance, which continues the saved game or starts one.
     static Scene* createScene();
-    /// The layer that was built last. When there is none, an empty one with a score of 0 stands in.
-    static GameScene_Fusa* getInstance();
     static void clearInstance();
 
     static inline bool isGameOver = false;
     static inline bool isGamePlaying = false;
 
-    ~GameScene_Fusa() override;
-
     /// With all the points of a move that is still being played out.
     int getScoreGame() const { return game_.state().scoreGame; }
+    static int getHeightScoreGame() { return Progress::bestScore(); }
 
-    void showTextNewHighScore() {
-        showBanner("New High Score", [] {});
-    }
+    void showTextNewHighScore();
 
 private:
     void initScene();
@@ -49,12 +45,14 @@ private:
 
     void checkGameOver();
     void handleGameOver();
-    void showBanner(std::string text, std::function<void()> afterwards);
-    void openGameOverPopup();
-
-    static inline GameScene_Fusa* instance = nullptr;
+    void showTextGameOver();
+    void hideTextGameOver();
+    void hideTextNewHighScore() { labelNewHighScore->removeFromParent(); }
+    Label* showBanner(std::string text, void (GameScene_Fusa::*hideText)());
 
     Game game_{GameState{}};
+    Ref<Label> labelGameOver;
+    Ref<Label> labelNewHighScore;
 };
 
 }  // namespace tarvel::fusa

@@ -1,6 +1,7 @@
 #include "fusa/GameTutorial_Fusa.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -25,15 +26,19 @@ struct Step {
     /// What the masks leave open, and the picture that frames it.
     Rect hole;
     const char* outline;
+    float rightMaskWidth;
     float handSeconds;
 };
 
 constexpr std::array<Step, 4> kSteps{{
-    {Piece::single(2), 0, {2, 2}, {192, 438, 288, 532}, "tut_target_single.png", 1.25f},
-    {Piece::pair(0, 3), 0, {1, 1}, {112, 358, 288, 452}, "tut_target_across.png", 1},
-    {Piece::pair(5, 4), 90, {3, 2}, {272, 358, 368, 532}, "tut_target_upright.png", 1},
-    {Piece::pair(5, 2, 90), 90, {2, 2}, {192, 358, 288, 532}, "tut_target_upright.png", 1},
+    {Piece::single(2), 0, {2, 2}, {192, 438, 288, 532}, "tut_target_single.png", 193, 1.25f},
+    {Piece::pair(0, 3), 0, {1, 1}, {112, 358, 288, 452}, "tut_target_across.png", 193, 1},
+    {Piece::pair(5, 4), 90, {3, 2}, {272, 358, 368, 532}, "tut_target_upright.png", 273, 1},
+    {Piece::pair(5, 2, 90), 90, {2, 2}, {192, 358, 288, 532}, "tut_target_upright.png", 193, 1},
 }};
+
+constexpr int kStripZ = 1;
+constexpr int kMaskZ = 2;
 
 constexpr Vec2 kHandStart = BoardScene_Fusa::kPieceHome - Vec2{0, 40};
 /// From the middle of the hand to its fingertip.
@@ -42,7 +47,7 @@ constexpr Vec2 kFingertip{0, 30};
 }  // namespace
 
 Scene* GameTutorial_Fusa::createScene() {
-    auto* layer = make<GameTutorial_Fusa>();
+    GameTutorial_Fusa* layer = createGameTutorial();
     layer->initScene();
     return Scene::with(layer);
 }
@@ -51,46 +56,54 @@ void GameTutorial_Fusa::initScene() {
     initBoardScene({
         .background = kTableBackground,
         .veil = 150,
-        .score = {.z = 0, .gap = 40, .riseSeconds = 0.5f, .fadeSeconds = 0.75f, .countDelay = 0.25f},
+        .score = {.cupZ = -3,
+                  .numbersZ = -3,
+                  .gainZ = -3,
+                  .gap = 40,
+                  .riseSeconds = 0.5f,
+                  .fadeSeconds = 0.75f,
+                  .countDelay = 0.25f},
         .board = {.brickZ = 1, .previewZ = 1, .previewTint = {89, 87, 87}},
         .pieceZ = 3,
     });
     addGuides();
-    for (const Brick brick : kPresetBoard) board_.put(brick);
-    boardView.show(board_);
+    for (const Brick brick : kPresetBoard) initItemTutorial(brick);
     initStepTutorial();
+}
+
+void GameTutorial_Fusa::initItemTutorial(Brick brick) {
+    board_.put(brick);
+    boardView.brickAt(brick.cell).showNowItem(brick.value);
 }
 
 void GameTutorial_Fusa::addGuides() {
     Sprite* rest = addChildAt(Sprite::fromFrame(kSquareFrame), kPieceHome);
     rest->setColor(BoardView::kCellTint);
     rest->setScale(1.15f);
-    addChild(ColorLayer::create(kBlack.withAlpha(235), {kScreenSize.width, 288}), 1);
-    masks_ = addChild(Node::create(), 2);
+    addChild(ColorLayer::create(kBlack.withAlpha(235), {kScreenSize.width, 288}), kStripZ);
+    addChild(Sprite::fromFrame("tut_light.png"), kStripZ)->setAnchor({0, 0});
 
     spriteHand = addChild(Sprite::fromFrame("tut_down.png"), 101);
     labelTap = addChildAt(Label::create("Tap!", kFont, 29), kPieceHome + Vec2{0, 58}, 100);
-    labelTap->run(repeatForever(sequence(moveBy(0.75f, {0, 6.5f}), moveBy(0, {0, -6.5f}))));
-    labelTap->run(repeatForever(sequence(fadeTo(0.75f, 200), fadeTo(0, 255))));
+    labelTap->setTextBox({200, 200});
 }
 
 void GameTutorial_Fusa::initStepTutorial() {
     const Step& step = kSteps[indexStepTutorial];
     handleShowItemShape(step.offered);
-    maskAllBut(step.hole);
-    masks_->addChildAt(Sprite::fromFrame(step.outline), step.hole.centre());
+    maskAllBut(step.hole, step.rightMaskWidth);
+    arrLayerMask.push_back(addChildAt(Sprite::fromFrame(step.outline), step.hole.centre(), kMaskZ));
     handleHandTutorial();
 }
 
-void GameTutorial_Fusa::maskAllBut(const Rect& hole) {
-    constexpr Rect kMasked{0, ManagerGame_Fusa::kBoardArea.bottom, kScreenSize.width, kScreenSize.height};
-    masks_->removeAllChildren();
-    for (const Rect& mask : {Rect{kMasked.left, kMasked.bottom, kMasked.right, hole.bottom},
-                             Rect{kMasked.left, hole.top, kMasked.right, kMasked.top},
-                             Rect{kMasked.left, hole.bottom, hole.left, hole.top},
-                             Rect{hole.right, hole.bottom, kMasked.right, hole.top}}) {
-        masks_->addChildAt(ColorLayer::create(kBlack.withAlpha(140), {mask.width(), mask.height()}),
-                           {mask.left, mask.bottom});
+void GameTutorial_Fusa::maskAllBut(const Rect& hole, float rightWidth) {
+    for (Node* mask : std::exchange(arrLayerMask, {})) mask->removeFromParent();
+    for (const Rect& area :
+         {Rect{0, ManagerGame_Fusa::kBoardArea.bottom, kScreenSize.width, hole.bottom},
+          Rect{0, hole.top, kScreenSize.width, hole.top + 500}, Rect{0, hole.bottom, hole.left, hole.top},
+          Rect{hole.right, hole.bottom, hole.right + rightWidth, hole.top}}) {
+        ColorLayer* mask = ColorLayer::create(kBlack.withAlpha(140), {area.width(), area.height()});
+        arrLayerMask.push_back(addChildAt(mask, {area.left, area.bottom}, kMaskZ));
     }
 }
 
@@ -99,13 +112,23 @@ void GameTutorial_Fusa::handleHandTutorial() {
     spriteHand->setPosition(kHandStart);
     spriteHand->setScale(1);
     spriteHand->setVisible(true);
-    labelTap->setVisible(!canDrag());
-
+    labelTap->stopAllActions();
+    labelTap->setVisible(false);
+    if (!canDrag()) {
+        askForTap();
+        return;
+    }
     const Step& step = kSteps[indexStepTutorial];
-    Action* showDrag = sequence(delay(0.1f), moveTo(step.handSeconds, step.hole.centre() - kFingertip),
-                                delay(0.25f), moveTo(0.15f, kHandStart));
-    Action* showTap = sequence(scaleTo(0.35f, 1.25f), scaleTo(0.35f, 1));
-    spriteHand->run(repeatForever(canDrag() ? showDrag : showTap));
+    spriteHand->run(
+        repeatForever(sequence(delay(0.1f), moveTo(step.handSeconds, step.hole.centre() - kFingertip),
+                               delay(0.25f), moveTo(0.15f, kHandStart))));
+}
+
+void GameTutorial_Fusa::askForTap() {
+    spriteHand->run(repeatForever(sequence(scaleTo(0.35f, 1.25f), scaleTo(0.35f, 1))));
+    labelTap->setVisible(true);
+    labelTap->run(repeatForever(sequence(moveBy(0.75f, {0, 6.5f}), moveBy(0, {0, -6.5f}))));
+    labelTap->run(repeatForever(sequence(fadeTo(0.75f, 200), fadeTo(0, 255))));
 }
 
 bool GameTutorial_Fusa::canDrag() const {

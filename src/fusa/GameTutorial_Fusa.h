@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "fusa/BoardScene_Fusa.h"
 
@@ -13,12 +14,16 @@ public:
     static Scene* createScene();
 
 private:
+    static GameTutorial_Fusa* createGameTutorial() { return make<GameTutorial_Fusa>(); }
+
     void initScene();
     void addGuides();
+    void initItemTutorial(Brick brick);
 
     void initStepTutorial();
-    void maskAllBut(const Rect& hole);
+    void maskAllBut(const Rect& hole, float rightWidth);
     void handleHandTutorial();
+    void askForTap();
     void finishedAnimateBomb();
 
     const Board& board() const override { return board_; }
@@ -32,7 +37,8 @@ private:
 
     Board board_;
     std::size_t indexStepTutorial = 0;
-    Node* masks_ = nullptr;
+    /// The four dark layers of the step, and the picture that rounds off their hole.
+    std::vector<Node*> arrLayerMask;
     Sprite* spriteHand = nullptr;
     Label* labelTap = nullptr;
 };

@@ -6,33 +6,38 @@
 #include "fusa/GameScene_Fusa.h"
 #include "fusa/PopupLayer_Fusa.h"
 #include "fusa/Progress.h"
-#include "shell/bridge/CallBackNativeAd.h"
 #include "shell/hub/GameEntries.h"
 
 namespace tarvel::fusa {
 
 Scene* MenuScene_Fusa::scene() {
-    GameScene_Fusa::isGamePlaying = false;
-    auto* layer = make<MenuScene_Fusa>();
-    layer->initScene();
-    return Scene::with(layer);
+    return Scene::with(create());
 }
 
 Scene* MenuScene_Fusa::sceneUpdateGame() {
+    return Scene::with(createUpdateGame());
+}
+
+MenuScene_Fusa* MenuScene_Fusa::create() {
+    GameScene_Fusa::isGamePlaying = false;
+    auto* layer = make<MenuScene_Fusa>();
+    layer->initScene();
+    return layer;
+}
+
+MenuScene_Fusa* MenuScene_Fusa::createUpdateGame() {
     auto* layer = make<MenuScene_Fusa>();
     layer->addChild(PopupLayer_Fusa::createPopup(TYPE_POPUP_UPDATE));
-    return Scene::with(layer);
+    return layer;
 }
 
 void MenuScene_Fusa::initScene() {
-    auto* messages = CallBackNativeAd_Fusa::getInstance();
     addBackground(kTableBackground);
     addChildAt(Sprite::fromFrame("title_game.png"), {240, 685});
     MButton_Fusa::addTo(this, {"button_play.png", {240, 435}, -100}, [this] { callbackStartGame(); });
     MButton_Fusa::addTo(this, {"button_quit.png", {90, 265}, -101}, [this] { callbackQuitGame(); });
-    MButton_Fusa::addTo(this, {"button_rate.png", {240, 185}, -101}, [messages] { messages->rateGame(); });
-    MButton_Fusa::addTo(this, {"button_topScore.png", {390, 265}, -101},
-                        [messages] { messages->topScore(); });
+    MButton_Fusa::addTo(this, {"button_rate.png", {240, 185}, -101}, PopupLayer_Fusa::callbackRateGame);
+    MButton_Fusa::addTo(this, {"button_topScore.png", {390, 265}, -101}, PopupLayer_Fusa::callbackTopScore);
 }
 
 void MenuScene_Fusa::onKeyReleased(Key key) {

@@ -12,6 +12,9 @@ public:
     static Scene* sceneUpdateGame();
 
 private:
+    static MenuScene_Fusa* create();
+    static MenuScene_Fusa* createUpdateGame();
+
     void initScene();
     void onKeyReleased(Key key) override;
 

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/scene/Label.h"
 #include "fusa/AssetNames.h"
 #include "fusa/GameScene_Fusa.h"
 #include "fusa/Progress.h"
 #include "shell/bridge/CallBackNativeAd.h"
 #include "shell/hub/MenuSceneTotal.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/SoundSwitch.h"
 
 namespace tarvel::fusa {
@@ -26,10 +28,6 @@ void confirmResetGame() {
 
 void confirmExitGame() {
     CallBackNativeAd_Fusa::getInstance()->exitGame();
-}
-
-void callbackTopScore() {
-    CallBackNativeAd_Fusa::getInstance()->topScore();
 }
 
 void callBackMoreGame() {
@@ -60,10 +58,23 @@ PopupLayer_Fusa* PopupLayer_Fusa::createPopup(ccTypePopup type) {
     return popup;
 }
 
+void PopupLayer_Fusa::callbackRateGame() {
+    CallBackNativeAd_Fusa::getInstance()->rateGame();
+}
+
+void PopupLayer_Fusa::callbackTopScore() {
+    CallBackNativeAd_Fusa::getInstance()->topScore();
+}
+
+void PopupLayer_Fusa::callbackResetGame() {
+    addPanel();
+    initResetGame();
+}
+
 void PopupLayer_Fusa::initPauseGame() {
     openPanel();
-    addButton("button_continue.png", {0, 135}, [this] { close(); });
-    addButton("button_newgame.png", {0, 45}, [this] { initResetGame(); });
+    addButton("button_continue.png", {0, 135}, [this] { callbackReturnGame(); });
+    addButton("button_newgame.png", {0, 45}, [this] { callbackResetGame(); });
     addButton("button_top_score.png", {0, -45}, callbackTopScore);
     addButton("button_menu.png", {-90, -135}, callBackMenuGame);
     PushButton* sound =
@@ -73,18 +84,18 @@ void PopupLayer_Fusa::initPauseGame() {
 }
 
 void PopupLayer_Fusa::initResetGame() {
-    addPanel();
     addQuestion("Do you want to reset game ?", {1, 50});
     addYesOrNo(confirmResetGame);
 }
 
 void PopupLayer_Fusa::initGameOver() {
-    openPanel(0.75f);
+    addDimLayer();
     addViewButton("view_game.png", {394, 753});
+    addPanel();
+    springOpen(0.75f);
     panel()->addChildAt(Sprite::fromFrame("title_game_over.png"), {0, 220});
     panel()->addChildAt(Sprite::fromFrame("bg_Popup.png"), {0, -20})->setScaleY(1.05f);
-    addScoreLine("High-Score : ", Progress::bestScore(), 145);
-    addScoreLine("Your-Score  : ", GameScene_Fusa::getInstance()->getScoreGame(), 100);
+    addScores(GameScene_Fusa::getHeightScoreGame(), GameScene_Fusa::getInstance()->getScoreGame());
     addButton("button_newgame.png", {0, 20}, confirmResetGame);
     addButton("button_top_score.png", {0, -70}, callbackTopScore);
     addButton("button_menugame.png", {0, -160}, callBackMenuGame);
@@ -109,12 +120,6 @@ void PopupLayer_Fusa::initUpdateGame() {
     addButton("button_update.png", {0, -30}, callBackMoreGame);
 }
 
-void PopupLayer_Fusa::openPanel(float seconds) {
-    addDimLayer();
-    addPanel();
-    springOpen(seconds);
-}
-
 PushButton* PopupLayer_Fusa::addButton(std::string frame, Vec2 position, PushButton::Callback callback,
                                        std::string pressedFrame) {
     return MButton_Fusa::addTo(panel(),
@@ -131,14 +136,21 @@ void PopupLayer_Fusa::addQuestion(std::string text, Vec2 position, Vec2 plateSca
 }
 
 void PopupLayer_Fusa::addYesOrNo(PushButton::Callback yes) {
-    addButton("button_no.png", {88, -30}, [this] { close(); });
+    addButton("button_no.png", {88, -30}, [this] { callbackReturnGame(); });
     addButton("button_yes.png", {-88, -30}, std::move(yes));
 }
 
-void PopupLayer_Fusa::addScoreLine(std::string caption, int score, float y) {
-    const Vec2 joint{46, y};
-    panel()->addChildAt(Label::create(std::move(caption), kFont, 28), joint)->setAnchor({1, 0.5f});
-    panel()->addChildAt(Label::create(std::to_string(score), kFont, 28), joint)->setAnchor({0, 0.5f});
+void PopupLayer_Fusa::addScores(int best, int score) {
+    constexpr float kRoom = 88;
+    const auto addText = [this](std::string text, float y, float anchorX) -> Label& {
+        Label* label = panel()->addChildAt(Label::create(std::move(text), kFont, 28), {46, y});
+        label->setAnchor({anchorX, 0.5f});
+        return *label;
+    };
+    addText("High-Score : ", 145, 1);
+    addText("Your-Score  : ", 100, 1);
+    showScore(addText({}, 145, 0), best, kRoom);
+    showScore(addText({}, 100, 0), score, kRoom);
 }
 
 }  // namespace tarvel::fusa

@@ -24,6 +24,10 @@ public:
     /// An unknown kind gives an empty popup.
     static PopupLayer_Fusa* createPopup(ccTypePopup type);
 
+    /// The menu's buttons share these.
+    static void callbackRateGame();
+    static void callbackTopScore();
+
     PopupLayer_Fusa() : Popup(kTag) {}
 
 private:
@@ -34,12 +38,14 @@ private:
     void initExitGame();
     void initUpdateGame();
 
-    void openPanel(float seconds = 0.5f);
+    void callbackReturnGame() { close(); }
+    void callbackResetGame();
+
     PushButton* addButton(std::string frame, Vec2 position, PushButton::Callback callback,
                           std::string pressedFrame = {});
     void addQuestion(std::string text, Vec2 position, Vec2 plateScale = {0.9f, 0.75f});
     void addYesOrNo(PushButton::Callback yes);
-    void addScoreLine(std::string caption, int score, float y);
+    void addScores(int best, int score);
 };
 
 }  // namespace tarvel::fusa

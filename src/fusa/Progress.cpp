@@ -3,17 +3,16 @@
 #include "engine/app/Services.h"
 #include "fusa/rules/SaveFormat.h"
 #include "shell/hub/SharedKeys.h"
+#include "shell/play/KeptGame.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::fusa {
 namespace {
 
-constexpr char kSaveFile[] = "game_data_fusa.plist";
-constexpr char kHasSavedGame[] = "IS_SAVE_GAME_FUSA";
 constexpr char kTutorialDone[] = "IS_PLAY_FIRT_GAME_FUSA";
 
-void storeFlag(const char* key, bool set) {
-    settings().setInt(key, set ? 1 : 0);
-    settings().flush();
+KeptGame keptGame() {
+    return {"game_data_fusa.plist", "IS_SAVE_GAME_FUSA"};
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ bool Progress::tutorialDone() {
 }
 
 void Progress::finishTutorial() {
-    storeFlag(kTutorialDone, true);
+    settings().storeInt(kTutorialDone, 1);
 }
 
 int Progress::bestScore() {
@@ -31,21 +30,21 @@ int Progress::bestScore() {
 }
 
 bool Progress::hasSavedGame() {
-    return settings().getInt(kHasSavedGame) == 1;
+    return keptGame().exists();
 }
 
 std::optional<GameState> Progress::loadGame() {
-    return hasSavedGame() ? decodeGame(saves().read(kSaveFile)) : std::nullopt;
+    const auto file = keptGame().load();
+    return file ? decodeGame(*file) : std::nullopt;
 }
 
 void Progress::saveGame(const GameState& state) {
-    // Until a write succeeds the file holds an earlier game, which the flag must not bring back.
-    if (saves().write(kSaveFile, encodeGame(state)) && !hasSavedGame()) storeFlag(kHasSavedGame, true);
+    keptGame().keep(encodeGame(state));
 }
 
 void Progress::endGame(int score) {
-    if (score > bestScore()) settings().setInt(KEY_HIGH_SCORE_GAME_FUSA, score);
-    storeFlag(kHasSavedGame, false);
+    submitBestScore(KEY_HIGH_SCORE_GAME_FUSA, score);
+    keptGame().forget();
 }
 
 }  // namespace tarvel::fusa

@@ -39,8 +39,6 @@ constexpr Milestone kSolvedTotalCounted{"ISHAVEUPDATE", 8};
 struct PackFile {
     const char* name;
     const char* keyPrefix;
-    int freshFirstPack;
-    int freshOtherPacks;
 
     std::string keyOf(int pack) const { return fmt::format("{}{}", keyPrefix, pack); }
 
@@ -50,23 +48,23 @@ struct PackFile {
         return saves().write(name, content);
     }
 
-    std::vector<int> load() const {
+    /// `fresh` gives the value of a pack that the file stops short of.
+    std::vector<int> load(int (*fresh)(int pack)) const {
         const ValueMap content = saves().read(name);
         const int stored = static_cast<int>(content.size());
 
         std::vector<int> values;
         for (int pack = 0; pack < std::max(stored, kPackCount); ++pack) {
             const Value& value = valueAt(content, keyOf(pack));
-            const bool isFresh = pack >= stored && value.isNone();
-            values.push_back(isFresh ? (pack == 0 ? freshFirstPack : freshOtherPacks) : value.asInt());
+            values.push_back(pack >= stored && value.isNone() ? fresh(pack) : value.asInt());
         }
         if (stored < kPackCount) save(values);
         return values;
     }
 };
 
-constexpr PackFile kLockFile{"SaveInfoLevelPack.plist", "ItemMainLevelPack_", kOpen, kLocked};
-constexpr PackFile kSolvedFile{"SaveInfoStageInLevel.plist", "ItemStageCurrentPlay_", 0, 0};
+constexpr PackFile kLockFile{"SaveInfoLevelPack.plist", "ItemMainLevelPack_"};
+constexpr PackFile kSolvedFile{"SaveInfoStageInLevel.plist", "ItemStageCurrentPlay_"};
 
 int plusOne(int count) {
     return count == std::numeric_limits<int>::max() ? count : count + 1;
@@ -75,23 +73,26 @@ int plusOne(int count) {
 }  // namespace
 
 std::vector<int> ManagerGame_Tracel::loadValueLevelPackLockAndUnlock() {
-    return kLockFile.load();
+    // Should the file be lost, the packs that were earned open again.
+    return kLockFile.load([](int pack) {
+        return pack == 0 || loadStageCurrentPlayInLevelPack()[pack - 1] >= kStagesPerPack ? kOpen : kLocked;
+    });
 }
 
 void ManagerGame_Tracel::saveInfoLevelPackUnlock(int pack) {
     if (pack >= kPackCount) return;
-    std::vector<int> states = kLockFile.load();
+    std::vector<int> states = loadValueLevelPackLockAndUnlock();
     if (states[pack] >= kOpen) return;
     states[pack] = kOpen;
     kLockFile.save(states);
 }
 
 std::vector<int> ManagerGame_Tracel::loadStageCurrentPlayInLevelPack() {
-    return kSolvedFile.load();
+    return kSolvedFile.load([](int) { return 0; });
 }
 
 bool ManagerGame_Tracel::saveStageCurrentPlayLevelPack(int pack, int stage) {
-    std::vector<int> counts = kSolvedFile.load();
+    std::vector<int> counts = loadStageCurrentPlayInLevelPack();
     if (counts[pack] > stage) return false;
     counts[pack] = stage + 1;
     return kSolvedFile.save(counts);
@@ -103,10 +104,11 @@ int ManagerGame_Tracel::plausibleCount(int stored) {
 
 void ManagerGame_Tracel::recordCurrentStageSolved() {
     const int pack = mLevelPackCurrentPlay;
+    // The lock goes first, so that being killed in between never leaves a finished pack before a locked one.
+    if (isLastStageOfPack()) saveInfoLevelPackUnlock(pack + 1);
     if (saveStageCurrentPlayLevelPack(pack, mStageCurrentPlay)) {
         settings().setInt(kSolvedTotalKey, plusOne(settings().getInt(kSolvedTotalKey)));
     }
-    if (isLastStageOfPack()) saveInfoLevelPackUnlock(pack + 1);
     if (settings().getInt(kHighestPackKey) <= pack) settings().setInt(kHighestPackKey, pack + 1);
     settings().flush();
 }
@@ -119,7 +121,7 @@ void ManagerGame_Tracel::runFirstRunStep() {
     if (kFirstHintsGiven.pass()) settings().setInt(kHintCountKey, kFirstHints);
     if (kSolvedTotalCounted.pass()) {
         int total = 0;
-        for (const int count : kSolvedFile.load()) total += plausibleCount(count);
+        for (const int count : loadStageCurrentPlayInLevelPack()) total += plausibleCount(count);
         settings().setInt(kSolvedTotalKey, total);
     }
     settings().flush();
@@ -130,8 +132,7 @@ int ManagerGame_Tracel::hintCount() {
 }
 
 void ManagerGame_Tracel::saveHintCount(int count) {
-    settings().setInt(kHintCountKey, count);
-    settings().flush();
+    settings().storeInt(kHintCountKey, count);
 }
 
 int ManagerGame_Tracel::grantHint() {

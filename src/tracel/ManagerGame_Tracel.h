@@ -20,7 +20,8 @@ public:
     static inline bool mIsWatchRewardVideo = false;
     static inline AdCadence adCadence;
 
-    /// At least one entry for each pack; above 0 means open. A file that is absent or short is completed.
+    /// At least one entry for each pack; above 0 means open. A file that is absent or short is completed from
+    /// the solved stages.
     static std::vector<int> loadValueLevelPackLockAndUnlock();
     /// Does nothing for the pack after the last.
     static void saveInfoLevelPackUnlock(int pack);

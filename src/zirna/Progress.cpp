@@ -2,6 +2,8 @@
 
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
+#include "shell/play/KeptGame.h"
+#include "shell/play/Scores.h"
 #include "zirna/rules/SaveFormat.h"
 
 namespace tarvel::zirna {
@@ -9,7 +11,6 @@ namespace {
 
 constexpr const char* kTutorialKey = "IS_FIRT_PLAY_GAME_ZIRNA";
 constexpr int kTutorialDone = 6;
-constexpr int kGameKept = 1;
 
 struct Storage {
     const char* file;
@@ -25,9 +26,8 @@ constexpr Storage storageOf(Mode mode) {
     return {"game_data_new1.plist", "IS_SAVE_GAME_PUZZLE1_ZIRNA", KEY_HEIGHT_SCORE_GAME_PUZZLE1_ZIRNA};
 }
 
-void store(const char* key, int value) {
-    settings().setInt(key, value);
-    settings().flush();
+KeptGame keptGameOf(Mode mode) {
+    return {storageOf(mode).file, storageOf(mode).keptKey};
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool Progress::tutorialDone() {
 }
 
 void Progress::finishTutorial() {
-    store(kTutorialKey, kTutorialDone);
+    settings().storeInt(kTutorialKey, kTutorialDone);
 }
 
 int Progress::best() const {
@@ -45,23 +45,20 @@ int Progress::best() const {
 }
 
 void Progress::submitScore(int score) const {
-    if (score > best()) store(storageOf(mode_).bestKey, score);
+    submitBestScore(storageOf(mode_).bestKey, score);
 }
 
 std::optional<Game> Progress::keptGame() const {
-    const Storage storage = storageOf(mode_);
-    if (settings().getInt(storage.keptKey) != kGameKept) return std::nullopt;
-    return decodeGame(saves().read(storage.file), mode_, sharedRandom());
+    const auto file = keptGameOf(mode_).load();
+    return file ? decodeGame(*file, mode_, sharedRandom()) : std::nullopt;
 }
 
 void Progress::keepGame(const Game& game) const {
-    const Storage storage = storageOf(mode_);
-    // After a failed write the file may still hold a game that has ended, which must not come back.
-    if (saves().write(storage.file, encodeGame(game))) store(storage.keptKey, kGameKept);
+    keptGameOf(mode_).keep(encodeGame(game));
 }
 
 void Progress::forgetGame() const {
-    store(storageOf(mode_).keptKey, 0);
+    keptGameOf(mode_).forget();
 }
 
 }  // namespace tarvel::zirna

@@ -81,6 +81,15 @@ TEST(Dealer, DealsEveryValueBelowTheLimitAndNeverAPairOfEquals) {
     }
 }
 
+TEST(Dealer, ASeedAlwaysDealsTheSamePieces) {
+    // On the way this one draws a pair of equals, and a bomb both in a single and in a pair.
+    Random random(24);
+    for (const Piece expected : {Piece::pair(5, 1), Piece::single(3), Piece::single(5), Piece::pair(5, 4),
+                                 Piece::pair(1, 0), Piece::pair(3, 4)}) {
+        EXPECT_EQ(initItemInShape({}, kLastLimit, random), expected);
+    }
+}
+
 TEST(Dealer, PairsGetRarerWhenNoneFitsAndBombsAreRare) {
     const auto isPair = [](const Piece& piece) { return piece.isPair(); };
     EXPECT_NEAR(shareOfDeals({}, 4, isPair), 1.0 / 2, 0.03);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 
 #include "FusaTest.h"
@@ -21,6 +22,14 @@ protected:
             if (square.node->color() == Color{147, 144, 144}) found.push_back(square.position);
         }
         return found;
+    }
+
+    void expectTheNextMoveToOutliveAKill() {
+        dropOn({0, 0});
+        const Board board = shownBoard();
+        app.restart();
+        app.open("fusa");
+        EXPECT_EQ(shownBoard(), board);
     }
 };
 
@@ -111,6 +120,7 @@ TEST_F(Play, BombsExplodeAndAPieceDroppedIntoTheBlastStays) {
     app.wait(0.3f);
     EXPECT_THAT(app.takeSounds(), ElementsAre("Fusa/block_show.wav", "Fusa/explode_bomb.wav"));
     EXPECT_TRUE(showsText("+31"));
+    EXPECT_TRUE(showsFrame("explode_6.png"));
 
     app.wait(0.25f);
     dropOn({3, 2});
@@ -160,6 +170,15 @@ TEST_F(Play, UndoTakesThePieceOutOfTheHand) {
     EXPECT_EQ(shownBoard(), Board{});
 }
 
+TEST_F(Play, GoingToTheBackgroundLetsGoOfThePiece) {
+    resume({.piece = Piece::single(1)});
+    holdOver({3, 1});
+    app.background();
+    app.restart();
+    app.open("fusa");
+    EXPECT_EQ(shownBoard(), boardOf("..... ..... ..... ...1. ....."));
+}
+
 TEST_F(Play, AKillInMidChainLosesNoPoints) {
     resume({boardOf(kTwoSteps), Piece::single(0), 100, 2, Piece::pair(0, 1)});
     dropOn({2, 2});
@@ -189,11 +208,34 @@ TEST_F(Play, AGameCountsAsSavedOnlyOnceItsFileIsWritten) {
     EXPECT_EQ(settings().getInt(kSaveFlag), 0);
 
     std::filesystem::remove(file);
-    dropOn({0, 0});
-    const Board board = shownBoard();
-    app.restart();
+    expectTheNextMoveToOutliveAKill();
+}
+
+TEST_F(Play, SettingsThatCouldNotBeWrittenAreWrittenWithTheNextMove) {
+    const std::string file = saves().pathOf("settings.plist");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
     app.open("fusa");
-    EXPECT_EQ(shownBoard(), board);
+
+    std::filesystem::remove(file);
+    expectTheNextMoveToOutliveAKill();
+}
+
+TEST_F(Play, TheLongestScoresStayOnTheirPlates) {
+    const auto expectBetween = [this](float left, float right) {
+        std::vector<Rect> boxes;
+        for (const auto& node : app.tree()) {
+            if (node.text == std::to_string(INT_MAX)) boxes.push_back(node.box);
+        }
+        EXPECT_GE(boxes.at(boxes.size() - 2).left, left);
+        EXPECT_LE(boxes.back().right, right);
+    };
+    settings().setInt(kBestScore, INT_MAX);
+    resume(aboutToLose(INT_MAX));
+    expectBetween(84, 396);
+    dropOn({0, 0});
+    app.wait(2.5f);
+    expectBetween(286, 382);
 }
 
 TEST_F(Play, LosingStoresTheBestScoreAndOpensThePopupAfterTheBanner) {

@@ -43,6 +43,23 @@ TEST_F(Popups, AnyKeyOpensOnePausePopupWhichTakesTheTouchesUntilItCloses) {
     EXPECT_TRUE(showsFrame("button_sound_off_pause.png"));
 }
 
+TEST_F(Popups, TwoFingersOnPauseOpenOnePopup) {
+    resume(kMidGame);
+    for (const int finger : {0, 1}) app.down({43, 758}, finger);
+    for (const int finger : {0, 1}) app.up({43, 758}, finger);
+    EXPECT_EQ(openPopups(), 1u);
+}
+
+TEST_F(Popups, AFingerStillOnThePieceCannotSaveTheOldGameOverANewOne) {
+    resume(kMidGame);
+    app.down(kHome, 1);
+    pause();
+    press("button_newgame.png");
+    press("button_yes.png");
+    app.up(kHome, 1);
+    EXPECT_EQ(Progress::loadGame()->board, Board{});
+}
+
 TEST_F(Popups, ANewGameIsConfirmedAndKeepsOnlyABetterScore) {
     for (const auto& [best, kept] : {std::pair{39, 40}, {41, 41}}) {
         settings().setInt(kBestScore, best);

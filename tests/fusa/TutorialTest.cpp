@@ -59,6 +59,20 @@ TEST_F(Tutorial, OnlyTheDropThatTheHandShowsIsAccepted) {
     EXPECT_FALSE(Progress::hasSavedGame());
 }
 
+TEST_F(Tutorial, TheMasksMoveOnAndLeaveOnlyTheTargetOpen) {
+    app.open("fusa-tutorial");
+    play({2, 2});
+
+    std::vector<Cell> open(kAllCells.begin(), kAllCells.end());
+    for (const auto& node : app.tree()) {
+        if (node.className != "ColorLayer" || node.opacity != 140) continue;
+        std::erase_if(open,
+                      [&](Cell cell) { return node.box.contains(ManagerGame_Fusa::getPosWithIndex(cell)); });
+    }
+    EXPECT_THAT(open, ElementsAre(Cell{1, 1}, Cell{2, 1}));
+    EXPECT_FALSE(showsFrame("tut_target_single.png"));
+}
+
 TEST_F(Tutorial, OnlyTheThirdPieceTurnsAndItMustTurnOnceBeforeItMoves) {
     app.open("fusa-tutorial");
     play({2, 2});

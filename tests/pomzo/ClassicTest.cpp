@@ -70,6 +70,16 @@ TEST_F(Classic, AReplayNeverLowersTheStarsOrTheLevelReached) {
     EXPECT_EQ(Manager::currentLevelPlay(), 8);
 }
 
+TEST_F(Classic, AWinIsStoredBeforeItsAdvertisementCanTakeThePlayerAway) {
+    openBoard("...00");
+    Manager::countFinishedLevelPlay = 4;
+    shoot({250, 700});
+    EXPECT_THAT(sentMessages(), ElementsAre(kAd));
+    app.restart();
+    EXPECT_EQ(Manager::loadCountStarWithLevel(0), 3);
+    EXPECT_EQ(Manager::currentLevelPlay(), 1);
+}
+
 TEST_F(Classic, ALostLevelBringsAnAdvertisementSavesNothingAndCanBeReplayed) {
     ASSERT_EQ(playLevel(12, false).status(), ClassicGame::Status::lost);
     app.wait(1.2f);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "PomzoTest.h"
 
 namespace tarvel::pomzo {
@@ -19,6 +21,21 @@ TEST_F(Menu, TheFirstVisitMakesTheStarFilesAndLaterOnesLeaveThemAlone) {
     app.open("pomzo-menu");
     EXPECT_EQ(valueAt(saves().read("SaveCountStarsActionPuzzle.plist"), "ItemCountStarActionPuzzle299"), 2);
     EXPECT_EQ(Manager::loadCountStarWithLevelActionPuzzle(299), 2);
+}
+
+TEST_F(Menu, DamagedSettingsCostNoStarsAndNoLevel) {
+    app.open("pomzo-menu");
+    Manager::saveCountStarWithLevel({3, 1}, 41, 2);
+    Manager::saveCountStarActionPuzzleWithLevel({}, 0, 3);
+    std::ofstream(saves().pathOf("settings.plist")) << "<plist><di";
+
+    app.restart();
+    ASSERT_EQ(settings().getInt("IsStartInitialGame"), 0);
+    app.open("pomzo-menu");
+    EXPECT_EQ(Manager::loadCountStarWithLevel(0), 3);
+    EXPECT_EQ(Manager::loadCountStarWithLevel(41), 2);
+    EXPECT_EQ(Manager::loadCountStarWithLevelActionPuzzle(0), 3);
+    EXPECT_EQ(Manager::currentLevelPlay(), 42);
 }
 
 TEST_F(Menu, LeadsToTheModesAndBackToTheHubWithItsBanner) {

@@ -1,16 +1,12 @@
 #include "support/AppTest.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/storage/PropertyList.h"
 #include "shell/bridge/Envelope.h"
 
 namespace tarvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<drive::NodeView> inSight(std::vector<drive::NodeView> nodes) {
     std::erase_if(nodes, [](const auto& node) { return !node.box.overlaps(Rect::at({}, kScreenSize)); });
@@ -20,20 +16,6 @@ std::vector<drive::NodeView> inSight(std::vector<drive::NodeView> nodes) {
 void gather(Node* node, std::vector<Node*>& nodes) {
     nodes.push_back(node);
     for (Node* child : node->children()) gather(child, nodes);
-}
-
-void linkEntries(const fs::path& from, const fs::path& into) {
-    for (const auto& entry : fs::directory_iterator(from)) {
-        fs::create_symlink(fs::absolute(entry), into / entry.path().filename());
-    }
-}
-
-/// Turns a link to a folder into a folder of links, in which single files can be replaced.
-void unfold(const fs::path& folder) {
-    const fs::path original = fs::is_symlink(folder) ? fs::read_symlink(folder) : fs::path();
-    if (!original.empty()) fs::remove(folder);
-    fs::create_directory(folder);
-    if (!original.empty()) linkEntries(original, folder);
 }
 
 }  // namespace
@@ -90,15 +72,8 @@ void AppTest::answer(std::string_view call, std::string_view key, std::string_vi
 }
 
 void AppTest::replaceAsset(std::string_view name, std::string_view text) {
-    if (!assetCopy_) {
-        linkEntries(app.assetFolder(), assetCopy_.emplace().path());
-        app.setAssetFolder(assetCopy_->path());
-    }
-    fs::path path = assetCopy_->path();
-    for (const fs::path& part : fs::path(name).parent_path()) unfold(path /= part);
-    path /= fs::path(name).filename();
-    fs::remove(path);
-    if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
+    if (!overlay_) app.setAssetFolder(overlay_.emplace(app.assetFolder()).path());
+    overlay_->replace(name, text);
 }
 
 void AppTest::replaceAsset(std::string_view name, const ValueMap& content) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/AssetOverlay.h"
 #include "drive/Driver.h"
 #include "engine/app/Services.h"
 #include "engine/scene/Scene.h"
@@ -69,7 +70,7 @@ protected:
 private:
     std::vector<Node*> allNodes() const;
 
-    std::optional<drive::TemporaryFolder> assetCopy_;
+    std::optional<drive::AssetOverlay> overlay_;
 };
 
 }  // namespace tarvel

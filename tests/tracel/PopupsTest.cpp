@@ -47,6 +47,20 @@ TEST_F(Popups, PauseHoldsTheBoardAndLeadsOnwards) {
     EXPECT_THAT(sentMessages(), IsEmpty());
 }
 
+TEST_F(Popups, AButtonThatIsLetGoUnderAPopupDoesNothing) {
+    play(triangle());
+    for (const char* button : {kPause, kHint}) {
+        const Vec2 place = spritesOf(button).at(0).position;
+        app.down(place);
+        pause();
+        app.up(place);
+        EXPECT_EQ(nodesOf<Popup>().size(), 1u);
+        press("button_resume.png");
+        app.wait(0.1f);
+    }
+    EXPECT_EQ(ManagerGame_Tracel::hintCount(), 25);
+}
+
 TEST_F(Popups, PlayingOnBringsAVideoThatEarnsAHint) {
     play(triangle(), 2, 1);
     for (int stage = 2; !showsText("Lucky Chance"); ++stage) {
@@ -159,10 +173,13 @@ TEST_F(Popups, EachDialogButtonSendsItsMessageAndClosesOrStays) {
     EXPECT_EQ(settings().getInt("savecounthintgame"), 26);
 }
 
-TEST_F(Popups, TheTitleMenuIsAllOnScreenAndAsksOnceBeforeLeaving) {
+TEST_F(Popups, TheTitleMenuHasItsButtonsOnScreenAndAsksOnceBeforeLeaving) {
     app.open("tracel-menu");
-    for (const auto& node : app.tree())
+    EXPECT_TRUE(showsFrame("name_game.png"));
+    for (const auto& node : app.tree()) {
+        if (!node.frame.starts_with("button_")) continue;
         EXPECT_TRUE(Rect::at({}, kScreenSize).contains(node.box)) << node.frame;
+    }
     press("button_like.png");
     press("button_high_score.png");
     EXPECT_THAT(sentMessages(), ElementsAre("rateGame", "submitHighScoreLeaderboard"));

@@ -1,4 +1,6 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 #include "TracelTest.h"
 
@@ -79,6 +81,30 @@ TEST_F(Progress, ThePacksLastStageOpensTheNextPackIfThereIsOne) {
     play(triangle(), 10, 50);
     solve();
     EXPECT_THAT(locks(), ElementsAre(1, 1, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+TEST_F(Progress, ADamagedLockFileCostsNoPackThatWasEarned) {
+    storeSolved({50, 50, 49});
+    std::ofstream(saves().pathOf(kLockFile)) << "<plist><dict><key>ItemMain";
+    EXPECT_THAT(locks(), ElementsAre(1, 1, 1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+TEST_F(Progress, ASolveThatCouldNotBeSavedIsCountedOnceWhenItIs) {
+    play(triangle());
+    // No file can be written where its folder is a file.
+    const std::filesystem::path folder = std::filesystem::path(saves().pathOf(kSolvedFile)).parent_path();
+    const std::string aside = folder.string() + "-aside";
+    std::filesystem::rename(folder, aside);
+    std::ofstream{folder}.close();
+    solve();
+    std::filesystem::remove(folder);
+    std::filesystem::rename(aside, folder);
+    EXPECT_EQ(solvedCounts()[0], 0);
+
+    play(triangle());
+    solve();
+    EXPECT_EQ(solvedCounts()[0], 1);
+    EXPECT_EQ(settings().getInt("keyhighscorelevel"), 1);
 }
 
 TEST_F(Progress, ShortFilesAreCompletedAndLongOnesLeftAlone) {

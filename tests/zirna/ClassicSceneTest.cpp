@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "ZirnaTest.h"
 
 namespace tarvel::zirna {
@@ -15,6 +17,26 @@ protected:
         app.open("zirna");
     }
 };
+
+TEST_F(Classic, ASeedDealsTheSameGameInEveryVersion) {
+    const auto generatorAfter = [](int draws) {
+        Random random(5);
+        while (draws-- > 0) random.draw();
+        return random;
+    };
+    // A colour for each template and each ghost comes before the offer.
+    Random twin = generatorAfter(38);
+    Game expected;
+    expected.deal(twin);
+    sharedRandom() = Random(5);
+    app.open("zirna");
+    EXPECT_EQ(game(), expected);
+
+    // A resumed game draws one more for each piece in its tray.
+    sharedRandom() = Random(5);
+    resume({.tray = {Piece{}, std::nullopt, Piece{}}});
+    EXPECT_EQ(sharedRandom().draw(), generatorAfter(40).draw());
+}
 
 TEST_F(Classic, ADropIsHeardAndItsPointsShown) {
     const Board cross = boardWhere([](Cell cell) { return (cell.column == 0) != (cell.row == 0); });
@@ -46,7 +68,8 @@ TEST_F(Classic, AClearedLineVanishesOutwardsAndIsFreeAtOnce) {
     const Ref<Node> nearest = spritesOf("Square0.png").back().node;
     ASSERT_THAT(nearest->position(), IsAt(49.875, 255));
     expectAfter(0.35f, [&] { return !nearest->parent(); });
-    expectAfter(9 * 0.02f, [&] { return nodesOf<ItemBrick_Zirna>().size() == 2; });
+    const auto isOnBoard = [&](const Node* brick) { return brick->parent() == nodeOf<BoardScene_Zirna>(); };
+    expectAfter(9 * 0.02f, [&] { return std::ranges::none_of(nodesOf<ItemBrick_Zirna>(), isOnBoard); });
 
     resume({almostFullBottomRow(), singles()});
     play(0, {0, 0});
@@ -56,14 +79,25 @@ TEST_F(Classic, AClearedLineVanishesOutwardsAndIsFreeAtOnce) {
     expectScreenShowsGame();
 }
 
-TEST_F(Classic, AShapeIsDimmedWhileItFitsNowhere) {
+TEST_F(Classic, AShapeIsDimmedWhileItFitsNowhereAndNeverLandsDimmed) {
     Board board = chequeredBoard();
     for (int column = 1; column < kBoardSide; ++column) board[{column, 0}] = Brick{};
-    resume({board, trayOf(Type::Single, Type::Row5, Type::Single)});
+    const Game start{board, trayOf(Type::Single, Type::Row5, Type::Single)};
+    resume(start);
     const auto opacity = [&] { return shapeIn(1)->children().back()->opacity(); };
     EXPECT_EQ(opacity(), 120);
     play(0, {0, 0});
     expectAfter(0.1f, [&] { return opacity() == 255; });
+
+    // So quick a drag that the check has not run since the drop which made room.
+    resume(start);
+    play(0, {0, 0});
+    const Node* brick = shapeIn(1)->children().back().get();
+    app.down({240, 142});
+    app.move({290, 121});
+    app.up({290, 121});
+    ASSERT_FALSE(game().tray[1]);
+    EXPECT_EQ(brick->opacity(), 255);
 }
 
 TEST_F(Classic, TheNextOfferIsDealtAndSavedWithTheLastDrop) {
@@ -117,7 +151,7 @@ TEST_F(Classic, WithNoMoveLeftInputIsRefusedAndThePopupFollowsTheText) {
     expectAfter(2.05f, [&] { return isGameOverShown(); });
     EXPECT_THAT(app.takeSounds(), ElementsAre("Zirna/gameover.wav"));
     EXPECT_FALSE(showsFrame("button_pause.png"));
-    EXPECT_THAT(texts(), ElementsAre("501", "900", "High-Score : ", "900", "Your-Score : ", "501"));
+    EXPECT_THAT(texts(), ElementsAre("501", "900", "High-Score : ", "Your-Score : ", "900", "501"));
 }
 
 TEST_F(Classic, TheBestSurvivesAKillAsSoonAsTheGameHasEnded) {
@@ -137,6 +171,24 @@ TEST_F(Classic, AGameSavedWithNoMoveEndsOnceAndDoesNotComeBack) {
     restart();
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(settings().getInt(kClassicBest), 501);
+}
+
+TEST_F(Classic, AGameThatWasGivenUpStaysGoneWhileTheNextCannotBeWritten) {
+    resume({.tray = singles(), .score = 500});
+    const std::string blocker = saves().pathOf("game_data_new1.plist");
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directory(blocker);
+    app.key();
+    app.wait(0.6f);
+    press("button_reset.png");
+    press("button_yes.png");
+    EXPECT_FALSE(Progress(Mode::Classic).keptGame());
+
+    std::filesystem::remove(blocker);
+    playAnyMove();
+    const Game played = game();
+    restart();
+    EXPECT_EQ(game(), played);
 }
 
 TEST_F(Classic, AMissingSaveGivesSingleCellsAndADamagedOneANewGame) {

@@ -75,6 +75,7 @@ TEST_F(Drag, ThePreviewMarksTheCellsOnlyWhereTheShapeMayLand) {
     app.wait(0.2f);  // The pivot is at (79.4, 276.1), just over the full bottom row.
     app.move({90, 160});
     EXPECT_THAT(previewedPlaces(), ElementsAre(IsAt(92.125, 297.25), IsAt(134.375, 297.25)));
+    EXPECT_EQ(spritesOf("outline_3.png").size(), 2u);
     app.move({90, 130});
     EXPECT_THAT(previewedPlaces(), IsEmpty());
 

@@ -109,6 +109,19 @@ TEST_F(Popups, GameOverReplacesAnOpenPausePopup) {
     EXPECT_EQ(game().score, 0);
 }
 
+TEST_F(Popups, TheLongestScoresStayOnTheScreenAndOnThePanel) {
+    resume(lastMoveGame(2'000'000'000));
+    play(0, {0, 0});
+    app.wait(3);
+    app.open("zirna");
+    open(TYPE_POPUP_GAME_OVER);
+    std::vector<float> rightEnds;
+    for (const auto& node : app.tree()) {
+        if (node.text == "2000000001") rightEnds.push_back(node.box.right);
+    }
+    EXPECT_THAT(rightEnds, ElementsAre(testing::Lt(480), testing::Lt(420)));
+}
+
 TEST_F(Popups, TheBoardShowsForAsLongAsTheViewButtonIsHeld) {
     open(TYPE_POPUP_GAME_OVER);
     const Vec2 replay = spritesOf("button_replay.png").at(0).position;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "zirna/Style.h"
 #include "zirna/nodes/BomberBlock_Zirna.h"
 
 namespace tarvel::zirna {
@@ -36,13 +37,16 @@ void ZirnaTest::resume(const Game& game, Mode mode) {
     app.wait(0.8f);
 }
 
+std::vector<ItemShapeGame_Zirna*> ZirnaTest::offeredShapes() const {
+    auto shapes = nodesOf<ItemShapeGame_Zirna>();
+    std::erase_if(shapes, [](const Node* shape) { return shape->localZ() < z::kBricks; });
+    return shapes;
+}
+
 ItemShapeGame_Zirna* ZirnaTest::shapeIn(std::size_t slot) const {
-    // The landing preview is a shape too, and lies under all others.
-    const auto shapes = nodesOf<ItemShapeGame_Zirna>();
-    const auto found = std::find_if(shapes.rbegin(), shapes.rend(), [&](const auto* shape) {
-        return shape->getIndexItemShapeGame() == slot;
-    });
-    return found == shapes.rend() ? nullptr : *found;
+    const auto shapes = offeredShapes();
+    const auto found = std::ranges::find(shapes, slot, &ItemShapeGame_Zirna::getIndexItemShapeGame);
+    return found == shapes.end() ? nullptr : *found;
 }
 
 void ZirnaTest::hold(std::size_t slot, Cell pivot) {
@@ -88,9 +92,10 @@ void ZirnaTest::expectScreenShowsGame() const {
     EXPECT_EQ(shown, sightsOf(game().board));
 
     Tray tray;
-    for (const auto* shape : nodesOf<ItemShapeGame_Zirna>()) {
+    for (const auto* shape : offeredShapes()) {
         const std::size_t slot = shape->getIndexItemShapeGame();
-        EXPECT_FALSE(std::exchange(tray[slot], shape->piece())) << "two shapes in slot " << slot;
+        const Piece piece{shape->getTypeItemGame(), shape->getIndexTypeItemBrick()};
+        EXPECT_FALSE(std::exchange(tray[slot], piece)) << "two shapes in slot " << slot;
         Rect box = shape->children().front()->boundingBox();
         for (const Node* brick : shape->children()) box = box.united(brick->boundingBox());
         EXPECT_THAT(shape->toScreen(box.centre()), IsAt(90 + 150 * slot, 142));

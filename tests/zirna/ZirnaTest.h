@@ -25,6 +25,8 @@ protected:
     void resume(const Game& game, Mode mode = Mode::Classic);
 
     const Game& game() const { return nodeOf<BoardScene_Zirna>()->game(); }
+    /// Those in the tray or in hand, without the landing previews.
+    std::vector<ItemShapeGame_Zirna*> offeredShapes() const;
     /// The slot's shape, whether at rest or in hand.
     ItemShapeGame_Zirna* shapeIn(std::size_t slot) const;
 

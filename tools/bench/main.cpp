@@ -44,7 +44,8 @@ void heading(std::string_view text) {
 }
 
 void report(std::string_view figure, double value, double budget, std::string_view unit) {
-    fmt::print("  {:<44}{:>9.2f}  of {:>7.2f} {:<7}{}\n", figure, value, budget, unit, value <= budget ? "" : "OVER");
+    fmt::print("  {:<44}{:>9.2f}  of {:>7.2f} {:<7}{}\n", figure, value, budget, unit,
+               value <= budget ? "" : "OVER");
     std::fflush(stdout);
 }
 
@@ -62,9 +63,9 @@ Times timeFrames(Driver& app, const Play& play, int count, Frame frame) {
         if (phase == 0) {
             const Vec2 ways[] = {{-220, 0}, {0, 220}, {220, 0}, {0, -220}, {-220, 0}};
             from = play.gesture == Play::Place ? Vec2{240, 170} : Vec2{240, 380};
-            to = play.gesture == Play::Swipe
-                     ? from + ways[index / kPeriod % std::size(ways)]
-                     : Vec2{static_cast<float>(60 + random.below(360)), static_cast<float>(300 + random.below(300))};
+            to = play.gesture == Play::Swipe ? from + ways[index / kPeriod % std::size(ways)]
+                                             : Vec2{static_cast<float>(60 + random.below(360)),
+                                                    static_cast<float>(300 + random.below(300))};
         }
         times.push_back(milliseconds([&] {
             if (phase == 0) app.down(from);
@@ -88,16 +89,20 @@ int deepestActionLevel() {
         const auto path = fmt::format("Pomzo/levelAcionPuzzle/LevelActionPuzzle_{}.plist", level);
         const Value file = assets().readPropertyList(path).value_or(ValueMap());
         int rows = 0;
-        for (const Value& cell : file["type_row_1"].asList()) rows = std::max(rows, cell["index_row"].asInt());
+        for (const Value& cell : file["type_row_1"].asList())
+            rows = std::max(rows, cell["index_row"].asInt());
         return rows;
     };
     return std::ranges::max(drive::upTo(300), {}, depth);
 }
 
 std::vector<Play> playScreens() {
-    return {{"tracel-stage", {10, 50}, Play::Draw}, {"pomzo-classic", {510}, Play::Shoot},
-            {"pomzo-survival", {}, Play::Shoot},    {"pomzo-action", {deepestActionLevel()}, Play::Shoot},
-            {"zirna", {}, Play::Place},             {"fusa", {}, Play::Place},
+    return {{"tracel-stage", {10, 50}, Play::Draw},
+            {"pomzo-classic", {510}, Play::Shoot},
+            {"pomzo-survival", {}, Play::Shoot},
+            {"pomzo-action", {deepestActionLevel()}, Play::Shoot},
+            {"zirna", {}, Play::Place},
+            {"fusa", {}, Play::Place},
             {"dubbla", {8}, Play::Swipe}};
 }
 
@@ -120,9 +125,7 @@ void tourAllGames() {
     winEverything(app);
     for (const drive::Game& game : app.games()) {
         for (const drive::Screen& screen : game.screens) {
-            drive::Numbers numbers;
-            for (const drive::Numbers& choices : screen.choices) numbers.push_back(choices.back());
-            app.open(screen.name, numbers);
+            app.open(screen.name, screen.lastChoice());
             timeFrames(app, {"", {}, Play::Shoot}, 60, [] { director().draw(); });
         }
         app.open("hub");
@@ -145,7 +148,8 @@ void measureFromOutside(const std::vector<std::string>& floor) {
         gameStarts.push_back(timeToFirstFrame(game));
     }
     heading(fmt::format("Start (the floor's first frame takes {:.0f} ms)", percentile(floorStarts, 50)));
-    report("to the first frame of the hub", percentile(gameStarts, 50), 1.25 * percentile(floorStarts, 50), "ms");
+    report("to the first frame of the hub", percentile(gameStarts, 50), 1.25 * percentile(floorStarts, 50),
+           "ms");
 
     constexpr int kStillSeconds = 5;
     const Process hub(game);
@@ -170,19 +174,20 @@ void measureDrawing(Driver& app, double floorFrame) {
 
 void measureLogic(Driver& app) {
     heading("Logic and draw list of one frame, input and saving included");
-    const Play busiest[] = {{"pomzo-survival", {}, Play::Shoot},
-                            {"pomzo-action", {deepestActionLevel()}, Play::Shoot},
-                            {"pomzo-levels", {}, Play::Swipe},
-                            {"pomzo-map", {}, Play::Swipe},
-                            {"tracel-packs", {}, Play::Swipe},
-                            {"dubbla", {8}, Play::Swipe}};
+    const Play busiest[] = {
+        {"pomzo-survival", {}, Play::Shoot}, {"pomzo-action", {deepestActionLevel()}, Play::Shoot},
+        {"pomzo-levels", {}, Play::Swipe},   {"pomzo-map", {}, Play::Swipe},
+        {"tracel-packs", {}, Play::Swipe},   {"dubbla", {8}, Play::Swipe}};
     const Size pixels = director().view()->pixelSize();
     for (const Play& play : busiest) {
         Times times;
         for (int round = 0; round < 5; ++round) {
             app.open(play.screen, play.numbers);
-            app.wait(play.screen == std::string_view("pomzo-survival") ? 40 : 6);  // until the board is full, or still
-            std::ranges::copy(timeFrames(app, play, 300, [&] { director().compose(pixels); }), std::back_inserter(times));
+            app.wait(play.screen == std::string_view("pomzo-survival")
+                         ? 40
+                         : 6);  // until the board is full, or still
+            std::ranges::copy(timeFrames(app, play, 300, [&] { director().compose(pixels); }),
+                              std::back_inserter(times));
         }
         report(play.name() + ", median", percentile(times, 50), 0.3, "ms");
         report(play.name() + ", 99th percentile", percentile(times, 99), 2, "ms");
@@ -193,10 +198,9 @@ void measureBuilding(Driver& app) {
     heading("Building a screen whose pictures are loaded, median");
     for (const drive::Game& game : app.games()) {
         for (const drive::Screen& screen : game.screens) {
-            drive::Numbers numbers;
-            for (const drive::Numbers& choices : screen.choices) numbers.push_back(choices.back());
             Times times;
-            for (int run = 0; run < 9; ++run) times.push_back(milliseconds([&] { app.open(screen.name, numbers); }));
+            for (int run = 0; run < 9; ++run)
+                times.push_back(milliseconds([&] { app.open(screen.name, screen.lastChoice()); }));
             report(screen.name, percentile(times, 50), 16, "ms");
         }
     }
@@ -224,7 +228,8 @@ void measureAll() {
     setenv("SDL_RENDER_VSYNC", "0", 1);
     const Process::Result tour = Process({"tarvel-bench", "--tour"}).waitForEnd();
     const std::size_t gap = tour.output.find(' ');
-    const std::vector<std::string> floor{"tarvel-floor", tour.output.substr(0, gap), tour.output.substr(gap + 1)};
+    const std::vector<std::string> floor{"tarvel-floor", tour.output.substr(0, gap),
+                                         tour.output.substr(gap + 1)};
     const Process::Result bare = Process(floor).waitForEnd();
     fmt::print("In a window of {} by {} pixels\n", floor[1], floor[2]);
 
@@ -245,7 +250,8 @@ void measureAll() {
 }  // namespace tarvel::bench
 
 int main(int argc, char** argv) try {
-    argc == 2 && argv[1] == std::string_view("--tour") ? tarvel::bench::tourAllGames() : tarvel::bench::measureAll();
+    argc == 2 && argv[1] == std::string_view("--tour") ? tarvel::bench::tourAllGames()
+                                                       : tarvel::bench::measureAll();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarvel-bench: {}\n", error.what());

@@ -64,6 +64,12 @@ void show(const std::function<Scene*()>& build) {
 
 }  // namespace
 
+Numbers Screen::lastChoice() const {
+    Numbers numbers;
+    for (const Numbers& allowed : choices) numbers.push_back(allowed.back());
+    return numbers;
+}
+
 Numbers upTo(int last) {
     Numbers numbers(last);
     std::iota(numbers.begin(), numbers.end(), 1);

@@ -20,6 +20,9 @@ struct Screen {
     std::function<Scene*(const Numbers&)> build;
     /// For each number that the screen takes, the values that it may have.
     std::vector<Numbers> choices = {};
+
+    /// The highest numbers that it takes.
+    Numbers lastChoice() const;
 };
 
 /// The numbers 1 to `last`.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/AssetOverlay.h"
 #include "drive/BuildAssets.h"
 #include "engine/app/Services.h"
 #include "engine/storage/File.h"
@@ -36,9 +37,12 @@ public:
     }
 
     Value oddValue() {
-        const Value odd[] = {INT_MAX, INT_MIN, 1e300, -1e30, 0.5, "x", true, ValueList(), ValueMap(), Value()};
+        const Value odd[] = {INT_MAX, INT_MIN, 1e300,       -1e30,      0.5,
+                             "x",     true,    ValueList(), ValueMap(), Value()};
         const int kind = below(3);
-        return kind == 0 ? Value(below(256) % 20 - 4) : kind == 1 ? Value(below(65536) - 2000) : odd[below(std::size(odd))];
+        return kind == 0   ? Value(below(256) % 20 - 4)
+               : kind == 1 ? Value(below(65536) - 2000)
+                           : odd[below(std::size(odd))];
     }
 
 private:
@@ -54,34 +58,29 @@ Value damaged(const Value& value, Choices& choices) {
         return Value(std::move(container));
     };
     if (choices.below(16) < 15) {
-        if (!value.asMap().empty()) return damageOneOf(value.asMap(), [](auto& entry) -> Value& { return entry.second; });
-        if (!value.asList().empty()) return damageOneOf(value.asList(), [](Value& entry) -> Value& { return entry; });
+        if (!value.asMap().empty())
+            return damageOneOf(value.asMap(), [](auto& entry) -> Value& { return entry.second; });
+        if (!value.asList().empty())
+            return damageOneOf(value.asList(), [](Value& entry) -> Value& { return entry; });
     }
     return choices.oddValue();
 }
 
-void writeDamaged(const fs::path& path, Value content, Choices& choices) {
-    for (int count = choices.below(32); count >= 0 && !choices.empty(); --count) content = damaged(content, choices);
-    fs::remove(path);
-    std::ofstream(path) << formatPropertyList(content.asMap());
+std::string damagedText(Value content, Choices& choices) {
+    for (int count = choices.below(32); count >= 0 && !choices.empty(); --count)
+        content = damaged(content, choices);
+    return formatPropertyList(content.asMap());
 }
 
 Value readList(const fs::path& path) {
     return parsePropertyList(readFile(path).value()).value();
 }
 
-void play(drive::Driver& app, std::uint32_t seed, int events) {
-    drive::Protocol protocol(app);
-    drive::Monkey monkey(app, seed);
-    for (int event = 0; event < events; ++event) protocol.execute(monkey.next());
-    protocol.execute("stats");
-}
-
 /// Every file that the app writes, as a long spell of play leaves it.
 const std::vector<std::pair<std::string, Value>>& goodSaves() {
     static const auto saves = [] {
         drive::Driver app({});
-        play(app, 1, 20'000);
+        drive::Monkey(app, 1).play(20'000);
         std::vector<std::pair<std::string, Value>> files;
         for (const auto& file : fs::directory_iterator(app.dataFolder())) {
             files.emplace_back(file.path().filename(), readList(file));
@@ -90,16 +89,6 @@ const std::vector<std::pair<std::string, Value>>& goodSaves() {
         return files;
     }();
     return saves;
-}
-
-/// A copy of the assets that is made of links, so that a file in it can be replaced.
-const std::string& linkedAssets() {
-    static const drive::TemporaryFolder folder;
-    if (fs::is_empty(folder.path())) {
-        fs::copy(fs::absolute(drive::buildAssetFolder()), folder.path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    }
-    return folder.path();
 }
 
 }  // namespace
@@ -125,7 +114,7 @@ void saveFile(std::string_view bytes) {
     for (const auto& [name, content] : goodSaves()) {
         Choices none({});
         const bool isVictim = name == goodSaves()[victim].first;
-        writeDamaged(fs::path(data.path()) / name, content, isVictim ? choices : none);
+        std::ofstream(fs::path(data.path()) / name) << damagedText(content, isVictim ? choices : none);
     }
 
     drive::Driver app({.dataFolder = data.path()});
@@ -135,7 +124,8 @@ void saveFile(std::string_view bytes) {
     for (const drive::Numbers& allowed : screen.choices) numbers.push_back(allowed[seed % allowed.size()]);
     app.open(screen.name, numbers);
     app.frames(20);
-    play(app, seed, 40);
+    drive::Monkey(app, seed).play(40);
+    director().compose(kScreenSize);
 }
 
 void levelFile(std::string_view bytes) {
@@ -147,17 +137,22 @@ void levelFile(std::string_view bytes) {
         drive::Numbers numbers;
     } kinds[] = {
         {fmt::format("Tracel/Levels_2/Level_2_{}.plist", level), "tracel-stage", {2, level}},
-        {fmt::format("Pomzo/levelAcionPuzzle/LevelActionPuzzle_{}.plist", 6 * level), "pomzo-action", {6 * level}},
+        {fmt::format("Pomzo/levelAcionPuzzle/LevelActionPuzzle_{}.plist", 6 * level),
+         "pomzo-action",
+         {6 * level}},
         {"Pomzo/DataGoalStarLevel.plist", "pomzo-classic", {level}},
     };
     const auto& kind = kinds[choices.below(std::size(kinds))];
     const int seed = choices.below(256);
-    writeDamaged(fs::path(linkedAssets()) / kind.path, readList(fs::path(drive::buildAssetFolder()) / kind.path), choices);
+    static drive::AssetOverlay overlay(drive::buildAssetFolder());
+    overlay.replace(kind.path,
+                    damagedText(readList(fs::path(drive::buildAssetFolder()) / kind.path), choices));
 
-    drive::Driver app({.assetFolder = linkedAssets()});
+    drive::Driver app({.assetFolder = overlay.path()});
     app.open(kind.screen, kind.numbers);
     app.wait(3);
-    play(app, seed, 40);
+    drive::Monkey(app, seed).play(40);
+    director().compose(kScreenSize);
 }
 
 }  // namespace tarvel::fuzz

@@ -25,6 +25,11 @@ std::string Monkey::next() {
     return command;
 }
 
+void Monkey::play(int events) {
+    Protocol protocol(app_);
+    for (int event = 0; event < events; ++event) protocol.execute(next());
+}
+
 // Every screen gets its turn, the unreached ones included. A calm visit is long enough to end a game.
 void Monkey::planVisit() {
     const bool calm = oneIn(2);
@@ -79,7 +84,9 @@ void Monkey::planPlay() {
 void Monkey::planMischief() {
     const Vec2 button = oneOf(placesOf("MButton"));
     const int finger = random_.below(kFingers);
-    const Vec2 point = oneIn(2) ? button : oneIn(2) ? oneOf(placesOf("Item")) : anywhere({-30, -30, 510, 830});
+    const Vec2 point = oneIn(2)   ? button
+                       : oneIn(2) ? oneOf(placesOf("Item"))
+                                  : anywhere({-30, -30, 510, 830});
     switch (random_.below(14)) {
         case 0:
         case 1: planTouch("down", point, finger); break;
@@ -106,7 +113,8 @@ void Monkey::planMischief() {
         case 10: planCall(); break;
         case 11: plan_.emplace_back("stats"); break;  // which also builds the draw list
         case 12:
-            if (const Game* game = app_.currentGame(); game && placesOf("Popup").empty() && oneIn(2)) {
+            if (const Game* game = app_.currentGame();
+                game && !game->popupKinds.empty() && placesOf("Popup").empty() && oneIn(2)) {
                 const int kind = game->popupKinds[random_.below(static_cast<int>(game->popupKinds.size()))];
                 plan_.push_back(fmt::format("open popup {}", kind));
             }

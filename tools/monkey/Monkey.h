@@ -1,6 +1,6 @@
-// Plays the whole app at random: several fingers, cancelled touches, double taps, keys, trips to the background
-// and calls from the Java side. It looks at the screen, so that most of what it does has an effect, and it acts
-// only through the driver's commands, so that tarvel-drive can replay it.
+// Plays the whole app at random: several fingers, cancelled touches, double taps, keys, trips to the
+// background and calls from the Java side. It looks at the screen, so that most of what it does has an
+// effect, and it acts only through the driver's commands, so that tarvel-drive can replay it.
 #pragma once
 
 #include <deque>
@@ -17,6 +17,8 @@ public:
 
     /// The next command, which the caller is to execute before it asks for another.
     std::string next();
+    /// Executes that many commands itself.
+    void play(int events);
 
 private:
     void planVisit();

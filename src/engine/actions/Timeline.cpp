@@ -112,7 +112,7 @@ void Timeline::stepAll() {
     ++currentStep;
     auto& busy = busyTimelines();
     for (const auto phase : {&Timeline::stepActions, &Timeline::stepUpdate, &Timeline::stepTimers}) {
-        for (std::size_t i = 0; i < busy.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < busy.size(); ++i) {
             if (!busy[i]) continue;
             const Ref<Node> alive = &busy[i]->node_;
             (busy[i]->*phase)();

@@ -29,7 +29,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* object) : object_(object) {  // NOLINT(google-explicit-constructor)
+    Ref(T* object) : object_(object) {
         if (object_) object_->retain();
     }
     Ref(const Ref& other) : Ref(other.object_) {}
@@ -45,7 +45,7 @@ public:
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
-    operator T*() const { return object_; }  // NOLINT(google-explicit-constructor)
+    operator T*() const { return object_; }
 
 private:
     T* object_ = nullptr;

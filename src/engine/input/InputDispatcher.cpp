@@ -10,7 +10,8 @@ InputDispatcher& input() {
 }
 
 ListenerId InputDispatcher::add(TouchListener listener) {
-    return insert({.priority = listener.priority, .touch = std::move(listener)});
+    const int priority = listener.priority;
+    return insert({.priority = priority, .touch = std::move(listener)});
 }
 
 ListenerId InputDispatcher::add(KeyListener listener) {
@@ -51,19 +52,19 @@ void InputDispatcher::touchMoved(const Touch& touch) {
     const auto finger = fingers_.find(touch.id);
     if (finger == fingers_.end()) return;
     finger->second.position = touch.position;
-    deliver(finger->second.claimants, &TouchListener::moved, touch);
+    // On a copy: a handler may close the dispatcher, which forgets the finger.
+    deliver(Entries(finger->second.claimants), &TouchListener::moved, touch);
 }
 
 void InputDispatcher::touchEnded(const Touch& touch) {
     if (const auto finger = fingers_.extract(touch.id)) {
-        deliver(std::move(finger.mapped().claimants), &TouchListener::ended, touch);
+        deliver(finger.mapped().claimants, &TouchListener::ended, touch);
     }
 }
 
 void InputDispatcher::touchCancelled(int id) {
     if (const auto finger = fingers_.extract(id)) {
-        deliver(std::move(finger.mapped().claimants), &TouchListener::cancelled,
-                {id, finger.mapped().position});
+        deliver(finger.mapped().claimants, &TouchListener::cancelled, {id, finger.mapped().position});
     }
 }
 
@@ -71,9 +72,7 @@ void InputDispatcher::cancelTouches() {
     while (!fingers_.empty()) touchCancelled(fingers_.begin()->first);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may close the dispatcher, and the list with
-// it.
-void InputDispatcher::deliver(Entries claimants, TouchHandler handler, const Touch& touch) const {
+void InputDispatcher::deliver(const Entries& claimants, TouchHandler handler, const Touch& touch) const {
     for (const auto& entry : claimants) {
         if (open_ && !entry->removed && entry->touch.*handler) (entry->touch.*handler)(touch);
     }

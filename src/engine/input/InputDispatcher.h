@@ -45,7 +45,7 @@ private:
 
     ListenerId insert(Entry entry);
     Entries inOrder() const;
-    void deliver(Entries claimants, TouchHandler handler, const Touch& touch) const;
+    void deliver(const Entries& claimants, TouchHandler handler, const Touch& touch) const;
 
     std::map<ListenerId, std::shared_ptr<Entry>> entries_;
     std::map<int, Finger> fingers_;

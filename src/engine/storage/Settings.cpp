@@ -31,4 +31,9 @@ void Settings::flush() {
     if (changed_) changed_ = !folder_.write(kFileName, values_);
 }
 
+void Settings::storeInt(std::string_view key, int value) {
+    setInt(key, value);
+    flush();
+}
+
 }  // namespace tarvel

@@ -21,6 +21,8 @@ public:
 
     /// Costs nothing when nothing has changed.
     void flush();
+    /// Sets and flushes.
+    void storeInt(std::string_view key, int value);
 
 private:
     void set(std::string_view key, Value value);

@@ -28,7 +28,6 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    // NOLINTBEGIN(google-explicit-constructor): a value stands in for what it holds.
     Value(bool value);
     Value(std::uint8_t value);
     Value(int value);
@@ -40,7 +39,6 @@ public:
     Value(ValueList value);
     Value(ValueMap value);
     Value(ValueIntMap value);
-    // NOLINTEND(google-explicit-constructor)
 
     const Variant& variant() const { return variant_; }
     bool isNone() const { return variant_.index() == 0; }

@@ -34,7 +34,8 @@ std::vector<Slide> findGroup(Board unvisited, Brick brick) {
     return group;
 }
 
-Explosion explode(Board& board, const ChainStep& step) {
+/// Clears the cell that the bombs combined into, and the eight around it.
+Explosion setStateItemExplode(Board& board, const ChainStep& step) {
     Explosion explosion{.posItemBomb = step.target.cell, .scoreBomb = step.groupWorth()};
     board.clear(step.target.cell);
     for (const Cell offset : kBlast) {
@@ -58,7 +59,7 @@ void runChain(Board& board, Cell cell, Move& move) {
         step.end = step.start + kBeat * static_cast<float>(step.slides.back().arrIndexBoardCombine.size());
         for (const Slide& slide : step.slides) board.clear(slide.from);
         if (step.explodes()) {
-            move.explosion = explode(board, step);
+            move.explosion = setStateItemExplode(board, step);
         } else {
             board.put(step.target);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tarvel::fusa {
 
@@ -14,7 +15,7 @@ Game::Game(Random& random) {
 }
 
 Move Game::drop(Cell cell, Random& random) {
-    beforeMove_ = state_;
+    handleSaveInfoItem();
     Move move = handleCombineItem(state_.board, state_.piece.bricksAt(cell));
     state_.scoreGame = addPoints(state_.scoreGame, move.points());
 
@@ -26,18 +27,26 @@ Move Game::drop(Cell cell, Random& random) {
 
 bool Game::undo() {
     if (!isCanBackGame()) return false;
-    Piece dealt = state_.piece;
-    dealt.angleItemShape = 0;
-    state_ = *beforeMove_;
-    state_.heldBack = dealt;
+    const GameState undone = std::exchange(state_, *beforeMove_);
+    savePrevInfoItemShape(undone.piece);
     beforeMove_.reset();
     return true;
 }
 
-void Game::initRandomItemShape(Random& random) {
-    state_.piece =
-        state_.heldBack ? *state_.heldBack : initItemInShape(state_.board, state_.limitValueItem, random);
+void Game::savePrevInfoItemShape(Piece dealt) {
+    dealt.angleItemShape = 0;
+    state_.heldBack = dealt;
+}
+
+bool Game::loadPrevInfoItemShape() {
+    if (!state_.heldBack) return false;
+    state_.piece = *state_.heldBack;
     state_.heldBack.reset();
+    return true;
+}
+
+void Game::initRandomItemShape(Random& random) {
+    if (!loadPrevInfoItemShape()) state_.piece = initItemInShape(state_.board, state_.limitValueItem, random);
 }
 
 void Game::setMaxValueItem(int value) {

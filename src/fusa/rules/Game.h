@@ -48,6 +48,10 @@ public:
     bool undo();
 
 private:
+    void handleSaveInfoItem() { beforeMove_ = state_; }
+    void savePrevInfoItemShape(Piece dealt);
+    /// Offers the held-back piece, if there is one.
+    bool loadPrevInfoItemShape();
     void initRandomItemShape(Random& random);
     void setMaxValueItem(int value);
 

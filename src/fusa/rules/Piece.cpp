@@ -13,6 +13,13 @@ Cell stepToSecondBrick(const Piece& piece) {
     return piece.isPair() ? kByQuarterTurn[piece.angleItemShape / 90] : Cell{};
 }
 
+/// From the piece's centre to the centre of brick 2; brick 1 lies as far the other way.
+Vec2 offsetBrick_2(const Piece& piece) {
+    const Cell step = stepToSecondBrick(piece);
+    return Vec2{static_cast<float>(step.column), static_cast<float>(step.row)} *
+           (ManagerGame_Fusa::kCellPitch / 2);
+}
+
 Piece drawPiece(bool pair, int limit, Random& random) {
     const int first = random.below(limit);
     if (!pair) return Piece::single(first);
@@ -36,9 +43,7 @@ bool fitsAt(const Board& board, const Piece& piece, Cell cell) {
 }
 
 std::optional<Cell> checkPosValidtion(const Board& board, const Piece& piece, Vec2 position) {
-    const Vec2 reach = (ManagerGame_Fusa::getPosWithIndex(stepToSecondBrick(piece)) -
-                        ManagerGame_Fusa::getPosWithIndex({})) /
-                       2;
+    const Vec2 reach = offsetBrick_2(piece);
     if (!ManagerGame_Fusa::checkPosValidOneItem(position - reach) ||
         !ManagerGame_Fusa::checkPosValidOneItem(position + reach)) {
         return std::nullopt;

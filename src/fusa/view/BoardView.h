@@ -33,8 +33,17 @@ public:
     void handleExplodeBomb(const Explosion& explosion);
 
 private:
+    /// The shadow may lie under the screen's veil; the outline stays bright above it.
+    struct Preview {
+        Sprite* spriteShadow = nullptr;
+        Sprite* outline = nullptr;
+    };
+
+    void initAnimation(Node& layer);
+    void handleAnimateBomb(Vec2 position);
+
     std::array<ItemBrick_Fusa*, kCellCount> boardItemBrick{};
-    std::array<Sprite*, 2> spriteShadows{};
+    std::array<Preview, 2> previews_;
     Sprite* spriteExplode = nullptr;
     Ref<Action> animateExplode;
 };

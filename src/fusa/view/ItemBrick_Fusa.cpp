@@ -48,10 +48,17 @@ void ItemBrick_Fusa::initEntity() {
 }
 
 void ItemBrick_Fusa::replaceTypeItemBrick(int value) {
-    const Face& face = kFaces[value];
-    setColor(face.tint);
-    face_->setFrame(face.frame);
-    face_->setScale(face.scale);
+    setColorItemWithValue(value);
+    setCountPointBlack(value);
+}
+
+void ItemBrick_Fusa::setColorItemWithValue(int value) {
+    setColor(kFaces[value].tint);
+}
+
+void ItemBrick_Fusa::setCountPointBlack(int value) {
+    face_->setFrame(kFaces[value].frame);
+    face_->setScale(kFaces[value].scale);
 }
 
 void ItemBrick_Fusa::showNowItem(int value) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void initEntity();
+    void setColorItemWithValue(int value);
+    void setCountPointBlack(int value);
 
     Cell indexInBoard;
     int restingZ_ = 0;

@@ -24,18 +24,30 @@ ItemShapeGame_Fusa* ItemShapeGame_Fusa::createItem(Vec2 home) {
     return shape;
 }
 
-void ItemShapeGame_Fusa::handleShowItemShape(const Piece& piece) {
+void ItemShapeGame_Fusa::setValueTypeItemShape(const Piece& piece) {
     piece_ = piece;
     itemBrick_1->setX(piece.isPair() ? -kHalfCell : 0);
     itemBrick_1->replaceTypeItemBrick(piece.valueFromBrick_1);
     itemBrick_2->replaceTypeItemBrick(piece.valueFromBrick_2);
     itemBrick_2->setVisible(piece.isPair());
+    itemBrick_1->setRotationPointBlack(0);
+    itemBrick_2->setRotationPointBlack(0);
+    setAngleItemShape(piece.angleItemShape);
 
     settle();
     setPosition(posInitial);
     setVisible(true);
     setScale(0);
+}
+
+void ItemShapeGame_Fusa::handleShowItemShape() {
     run(scaleTo(0.1f, 1));
+}
+
+void ItemShapeGame_Fusa::setAngleItemShape(int angle) {
+    piece_.angleItemShape = angle;
+    itemBrick_1->handleRotationPointBlack(static_cast<float>(angle));
+    itemBrick_2->handleRotationPointBlack(static_cast<float>(angle));
 }
 
 void ItemShapeGame_Fusa::handleRotateItem() {
@@ -46,11 +58,9 @@ void ItemShapeGame_Fusa::handleRotateItem() {
     setPosition(posInitial);
 
     isCanRotate = false;
-    piece_ = piece_.turned();
-    const auto angle = static_cast<float>(piece_.angleItemShape);
-    run(sequence(rotateTo(ItemBrick_Fusa::kTurnSeconds, angle), call([this] { isCanRotate = true; })));
-    itemBrick_1->handleRotationPointBlack(angle);
-    itemBrick_2->handleRotationPointBlack(angle);
+    setAngleItemShape(piece_.turned().angleItemShape);
+    run(sequence(rotateTo(ItemBrick_Fusa::kTurnSeconds, static_cast<float>(piece_.angleItemShape)),
+                 call([this] { finishedRotatation(); })));
     audio().playEffect(kSoundRotate);
 }
 
@@ -72,12 +82,9 @@ void ItemShapeGame_Fusa::handleItemShapeOnBoard() {
 }
 
 void ItemShapeGame_Fusa::settle() {
-    const auto angle = static_cast<float>(piece_.angleItemShape);
     stopAllActions();
     setScale(1);
-    setRotation(angle);
-    itemBrick_1->setRotationPointBlack(angle);
-    itemBrick_2->setRotationPointBlack(angle);
+    setRotation(static_cast<float>(piece_.angleItemShape));
     isCanRotate = true;
 }
 

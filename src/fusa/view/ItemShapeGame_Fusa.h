@@ -12,8 +12,9 @@ public:
 
     const Piece& piece() const { return piece_; }
 
-    /// Becomes that piece and grows at its home.
-    void handleShowItemShape(const Piece& piece);
+    /// Becomes that piece at its home, too small to be seen until `handleShowItemShape` lets it grow.
+    void setValueTypeItemShape(const Piece& piece);
+    void handleShowItemShape();
     /// A quarter turn; nothing for a single, or while it is turning.
     void handleRotateItem();
 
@@ -25,6 +26,9 @@ public:
     void handleItemShapeOnBoard();
 
 private:
+    /// The faces turn against the angle, to end upright.
+    void setAngleItemShape(int angle);
+    void finishedRotatation() { isCanRotate = true; }
     /// Cuts short whatever it was doing, at full size and at its angle.
     void settle();
 

@@ -2,28 +2,45 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "fusa/AssetNames.h"
 #include "fusa/rules/Game.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::fusa {
 namespace {
 
 constexpr float kNumbersY = 731;
+/// Six digits fit at full size.
+constexpr float kNumberRoom = 116;
 constexpr Vec2 kGainStart{200, 641};
 constexpr Vec2 kGainRise{0, 69.1f};
 constexpr Color kCupGold{255, 205, 84};
 
+Label* makeNumber(float size, Vec2 anchor) {
+    Label* label = Label::create("0", kFont, size);
+    label->setAnchor(anchor);
+    return label;
+}
+
 }  // namespace
 
-ScoreBoard::ScoreBoard(const Style& style, int bestScore) : style_(style) {
-    setLocalZ(style.z);
-    addChildAt(Sprite::fromFrame("icon_cup.png"), {kScreenCentre.x, 765})->setScale(0.35f);
-    labelScoreGame = addNumber(0, 38, {kScreenCentre.x - style.gap, kNumbersY}, {1, 0});
-    addNumber(bestScore, 38, {kScreenCentre.x + style.gap, kNumbersY}, {0, 0})->setColor(kCupGold);
-    labelAddScore = addNumber(0, 25, kGainStart, {1, 0});
-    labelAddScore->setVisible(false);
+void ScoreBoard::addTo(Node& layer, const Style& style, int bestScore) {
+    style_ = style;
+    layer.addChildAt(Sprite::fromFrame("icon_cup.png"), {kScreenCentre.x, 765}, style.cupZ)->setScale(0.35f);
+    labelScoreGame =
+        layer.addChildAt(makeNumber(38, {1, 0}), {kScreenCentre.x - style.gap, kNumbersY}, style.numbersZ);
+
+    Label* labelHighScoreGame =
+        layer.addChildAt(makeNumber(38, {0, 0}), {kScreenCentre.x + style.gap, kNumbersY}, style.numbersZ);
+    labelHighScoreGame->setColor(kCupGold);
+    showScore(*labelHighScoreGame, bestScore, kNumberRoom);
+
+    labelAddScore = layer.addChild(makeNumber(25, {1, 0}), style.gainZ);
+    callBackShowAddScore();
 }
 
 void ScoreBoard::setScore(int score) {
@@ -33,7 +50,8 @@ void ScoreBoard::setScore(int score) {
 
 void ScoreBoard::setNumberAddScore(int points) {
     score_ = addPoints(score_, points);
-    scheduleOnce(&ScoreBoard::callBackSetScoreGame, style_.countDelay);
+    labelScoreGame->stopAllActions();
+    labelScoreGame->run(sequence(delay(style_.countDelay), call([this] { callBackSetScoreGame(); })));
 
     labelAddScore->stopAllActions();
     labelAddScore->setText(fmt::format("+{}", points));
@@ -41,17 +59,15 @@ void ScoreBoard::setNumberAddScore(int points) {
     labelAddScore->setOpacity(255);
     labelAddScore->setVisible(true);
     labelAddScore->run(sequence(elasticOut(moveBy(style_.riseSeconds, kGainRise), 0.4f),
-                                fadeTo(style_.fadeSeconds, 0), hide()));
-}
-
-Label* ScoreBoard::addNumber(int number, float size, Vec2 position, Vec2 anchor) {
-    Label* label = addChildAt(Label::create(std::to_string(number), kFont, size), position);
-    label->setAnchor(anchor);
-    return label;
+                                fadeTo(style_.fadeSeconds, 0), call([this] { callBackShowAddScore(); })));
 }
 
 void ScoreBoard::callBackSetScoreGame() {
-    labelScoreGame->setText(std::to_string(score_));
+    showScore(*labelScoreGame, score_, kNumberRoom);
+}
+
+void ScoreBoard::callBackShowAddScore() {
+    labelAddScore->setVisible(false);
 }
 
 }  // namespace tarvel::fusa

@@ -6,10 +6,12 @@
 
 namespace tarvel::fusa {
 
-class ScoreBoard : public Node {
+class ScoreBoard {
 public:
     struct Style {
-        int z;
+        int cupZ;
+        int numbersZ;
+        int gainZ;
         /// From the middle of the screen to either number.
         float gap;
         float riseSeconds;
@@ -18,17 +20,17 @@ public:
         float countDelay;
     };
 
-    ScoreBoard(const Style& style, int bestScore);
+    void addTo(Node& layer, const Style& style, int bestScore);
 
     /// At once.
     void setScore(int score);
     void setNumberAddScore(int points);
 
 private:
-    Label* addNumber(int number, float size, Vec2 position, Vec2 anchor);
     void callBackSetScoreGame();
+    void callBackShowAddScore();
 
-    Style style_;
+    Style style_{};
     int score_ = 0;
     Label* labelScoreGame = nullptr;
     Label* labelAddScore = nullptr;

@@ -35,6 +35,8 @@ void LevelScene_Pomzo::loadArrCountStarLevel() {
 void LevelScene_Pomzo::initScene() {
     addChild(ColorLayer::create(kBlack.withAlpha(180)));
     addBackground(this, kMenuBackground);
+    addPicture(this, kMenuGarden);
+    addPicture(this, {"sign_page.png", {251, 110}});
     addScreenButton(this, {"back_level.png", {48, 764}, kMenuButtonPriority, 0.61f, 0.63f},
                     [this] { backMenuScene(); });
     addPicture(this, {"text_level.png", {240, 764}, 10, {0.65f, 0.65f}});

@@ -10,8 +10,6 @@ namespace tarvel::pomzo {
 namespace {
 
 constexpr float kDescentSeconds = 0.6f;
-/// Writing waits until the last balls have popped, and ends before the popup offers a way out.
-constexpr float kSaveDelay = 0.55f;
 
 }  // namespace
 
@@ -56,8 +54,8 @@ void TargetBallPuzzle_Pomzo::HandleGameWin() {
     GameScene_Pomzo* scene = GameScene_Pomzo::getInstance();
     scene->handleFinishedGame();
     scene->setCountStarPuzzleGame(rules_.stars());
+    saveInfoLevel();  // Before the popup: the player may never come back from its advertisement.
     ShownPopupWinGame();
-    scheduleOnce(&TargetBallPuzzle_Pomzo::saveInfoLevel, kSaveDelay);
 }
 
 void TargetBallPuzzle_Pomzo::ShownPopupWinGame() {

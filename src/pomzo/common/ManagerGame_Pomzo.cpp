@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::pomzo {
 
@@ -30,25 +33,26 @@ struct StarFile {
         return stars;
     }
 
-    void save(std::vector<int> stars, int changedLevel, int count) const {
-        stars.resize(levelCount);
+    void saveAll(const std::vector<int>& stars) const {
         ValueMap stored;
-        for (int level = 0; level < levelCount; ++level) {
-            stored[key(level)] = level == changedLevel ? count : stars[level];
-        }
+        for (int level = 0; level < levelCount; ++level) stored[key(level)] = stars[level];
         saves().write(name, stored);
     }
 
-    void reset() const { save({}, 0, 0); }
+    void save(std::vector<int> stars, int level, int count) const {
+        stars.resize(levelCount);
+        if (level >= 0 && level < levelCount) stars[level] = count;
+        saveAll(stars);
+    }
 };
 
 constexpr StarFile kClassicStars{"SaveCountStarLevelGame.plist", "ItemCountStarLevel", kClassicLevelCount};
 constexpr StarFile kActionStars{"SaveCountStarsActionPuzzle.plist", "ItemCountStarActionPuzzle",
                                 kActionLevelCount};
 
-void store(const char* key, int value) {
-    settings().setInt(key, value);
-    settings().flush();
+int levelAfterHighestWon(const std::vector<int>& stars) {
+    const auto highest = std::find_if(stars.rbegin(), stars.rend(), [](int count) { return count > 0; });
+    return static_cast<int>(stars.rend() - highest);
 }
 
 }  // namespace
@@ -72,13 +76,14 @@ void ManagerGame_Pomzo::forget() {
 void ManagerGame_Pomzo::prepareFirstStart() {
     if (settings().getInt(kFirstStartKey) == kFirstStartDone) return;
     resetCountStarAllLevel();
-    store(kFirstStartKey, kFirstStartDone);
+    settings().storeInt(kFirstStartKey, kFirstStartDone);
 }
 
 void ManagerGame_Pomzo::resetCountStarAllLevel() {
-    kClassicStars.reset();
-    kActionStars.reset();
-    store(kCurrentLevelKey, 0);
+    const std::vector<int> classic = kClassicStars.loadAll();
+    kClassicStars.saveAll(classic);
+    kActionStars.saveAll(kActionStars.loadAll());
+    settings().storeInt(kCurrentLevelKey, levelAfterHighestWon(classic));
 }
 
 std::vector<int> ManagerGame_Pomzo::loadArrCountStarLevel() {
@@ -118,7 +123,7 @@ int ManagerGame_Pomzo::currentLevelPlay() {
 }
 
 void ManagerGame_Pomzo::openLevelAfter(int wonLevel) {
-    if (wonLevel >= currentLevelPlay()) store(kCurrentLevelKey, wonLevel + 1);
+    if (wonLevel >= currentLevelPlay()) settings().storeInt(kCurrentLevelKey, wonLevel + 1);
 }
 
 int ManagerGame_Pomzo::bestSurvivalScore() {
@@ -126,7 +131,7 @@ int ManagerGame_Pomzo::bestSurvivalScore() {
 }
 
 void ManagerGame_Pomzo::submitSurvivalScore(int score) {
-    if (score > bestSurvivalScore()) store(kPomzoBestScoreKey, score);
+    submitBestScore(kPomzoBestScoreKey, score);
 }
 
 }  // namespace tarvel::pomzo

@@ -39,6 +39,8 @@ public:
 
     /// Runs resetCountStarAllLevel once for each installation.
     static void prepareFirstStart();
+    /// Writes both star files in full and sets the level reached. Lost settings look like a first start too,
+    /// so stars that are there are kept, and the level follows from them.
     static void resetCountStarAllLevel();
 
     // Stars. The lists hold one entry for each level of the mode; what is missing reads as 0.

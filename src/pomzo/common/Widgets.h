@@ -24,6 +24,9 @@ constexpr PictureLayout topBar(int depth) {
     return {"bar_level.png", {0, kScreenSize.height}, depth, {1, 1.45f}, {0, 1}};
 }
 
+/// The sunlit foreground of the menu and the classic level select, whose background is dimmed.
+inline constexpr PictureLayout kMenuGarden{.frame = "garden_menu.png", .anchor = {0, 0}};
+
 Sprite* addPicture(Node* parent, const PictureLayout& layout);
 /// A picture file that fills the screen behind everything else.
 Sprite* addBackground(Node* parent, std::string_view file);

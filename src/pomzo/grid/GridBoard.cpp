@@ -67,9 +67,13 @@ void GridBoard::showShiftedDown(typeArrContainerBall family) {
         sprites_[to] = sprite;
     }
     for (const Placement& ball : grid().balls()) {
-        if (!sprites_.contains(ball.cell)) showBall(PoolItemTarget_Pomzo::getInstance()->getObject(), ball);
+        if (!sprites_.contains(ball.cell)) AddBallTargetRow0(ball);
     }
     ResetPosTotalBalls();
+}
+
+void GridBoard::AddBallTargetRow0(Placement ball) {
+    showBall(PoolItemTarget_Pomzo::getInstance()->getObject(), ball);
 }
 
 void GridBoard::ResetPosTotalBalls() {

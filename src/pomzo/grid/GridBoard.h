@@ -39,6 +39,8 @@ protected:
 
 private:
     void showBall(ItemTargetBall_Pomzo* sprite, Placement ball);
+    /// Shows a ball of a new top row.
+    void AddBallTargetRow0(Placement ball);
     void ResetPosTotalBalls();
 
     std::map<Cell, ItemTargetBall_Pomzo*> sprites_;

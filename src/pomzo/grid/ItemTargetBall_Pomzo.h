@@ -9,7 +9,9 @@ class ItemTargetBall_Pomzo : public ClusterBall {
 public:
     static ItemTargetBall_Pomzo* createEntity() { return makeEntity<ItemTargetBall_Pomzo>(); }
 
-    void resetForReuse() override { setScale(kScale); }
+    /// A pop that was cut short may have left it swollen.
+    void ResetItemTargetBall_Pomzo() { setScale(kScale); }
+    void resetForReuse() override { ResetItemTargetBall_Pomzo(); }
 
     void HandleBallDie() { pop(); }
     /// A ball that is falling already starts over.

@@ -19,7 +19,10 @@ void LevelItem::disableItem() {
 }
 
 void LevelItem::enableItemWithStar(int stars) {
-    PushButton* button = addButton();
+    showCountStarLevel(addButton(), stars);
+}
+
+void LevelItem::showCountStarLevel(PushButton* button, int stars) const {
     if (stars < 1 || stars > std::ssize(look_.stars)) return;
     for (const Star& place : std::span(look_.stars).first(stars)) {
         Sprite* star = Sprite::fromFrame(look_.starFrame);
@@ -40,14 +43,14 @@ PushButton* LevelItem::addButton() {
 }
 
 Node* LevelItem::initLabel(Vec2 position) const {
-    Label* label = Label::create(std::to_string(level_ + 1), kFont, look_.numberSize);
+    Label* label = Label::create(std::to_string(mNumberLevel), kFont, look_.numberSize);
     label->setPosition(position);
     label->setGlobalZ(kNumberDepth);
     return label;
 }
 
 void LevelItem::handleClickItem() {
-    if (owner_->isEnableTouchButton()) owner_->playLevel(level_);
+    if (mSceneLevel->isEnableTouchButton()) mSceneLevel->playLevel(mNumberLevel - 1);
 }
 
 }  // namespace tarvel::pomzo

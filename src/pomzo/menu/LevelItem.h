@@ -33,18 +33,21 @@ protected:
     };
 
     /// `look` must outlive the item. `level` is counted from 0.
-    LevelItem(const Look& look, LevelSelect* owner, int level) : look_(look), owner_(owner), level_(level) {}
+    LevelItem(const Look& look, LevelSelect* owner, int level)
+        : look_(look), mSceneLevel(owner), mNumberLevel(level + 1) {}
 
     virtual float starScale(const Node& star) const = 0;
 
 private:
     PushButton* addButton();
+    void showCountStarLevel(PushButton* button, int stars) const;
     Node* initLabel(Vec2 position) const;
     void handleClickItem();
 
     const Look& look_;
-    LevelSelect* owner_;
-    int level_;
+    LevelSelect* mSceneLevel;
+    /// As shown, from 1.
+    int mNumberLevel;
 };
 
 }  // namespace tarvel::pomzo

@@ -34,6 +34,8 @@ MenuScene_Pomzo* MenuScene_Pomzo::createUpdateGame() {
 
 void MenuScene_Pomzo::initScene() {
     addBackground(this, kMenuBackground)->setOpacity(130);
+    addPicture(this, kMenuGarden);
+    addPicture(this, {"title_menu.png", {240, 690}, kButtonDepth});
     addScreenButton(this, {"button_classic.png", {240, 440}, kMenuButtonPriority},
                     [this] { callbackClassicGame(); });
     addScreenButton(this, {"button_puzzle.png", {240, 560}, kMenuButtonPriority},

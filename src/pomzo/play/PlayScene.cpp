@@ -65,7 +65,7 @@ void PlayScene::loadGun(TargetBallBase_Pomzo* board, ShotBall* shot, float topBo
     shot_ = board->addChild(shot);
     shot_->setGlobalZ(kShotDepth);
     shot_->setBoundTopCheckCollission(topBound);
-    shot_->resetBallShooter();
+    shot_->resetBallShooter_Pomzo();
 
     magazine_.next = board->RandomIndexTypeBall();
     magazine_.loaded = board->RandomIndexTypeBall();
@@ -134,7 +134,7 @@ bool PlayScene::checkCollissionWithItemTargetBall() {
 }
 
 void PlayScene::initBallShoot() {
-    shot_->resetBallShooter();
+    shot_->resetBallShooter_Pomzo();
     magazine_.feed(board_->RandomIndexTypeBall());
     hopIntoGun();
 }

@@ -8,6 +8,7 @@
 #include "pomzo/play/ShotBall.h"
 #include "pomzo/play/TargetBallBase_Pomzo.h"
 #include "pomzo/popup/PopupKind.h"
+#include "shell/play/SingleInstance.h"
 
 namespace tarvel::pomzo {
 
@@ -86,27 +87,14 @@ private:
     int stars_ = 0;
 };
 
-/// Makes a play scene class a singleton. The pointer does not keep the layer alive, and `Pool`, which points
-/// into the layer, is cleared with it.
+/// `Pool` points into the layer, so it is forgotten with it.
 template <class Self, class Pool>
-class SinglePlayScene : public PlayScene {
+class SinglePlayScene : public PlayScene, public SingleInstance<Self> {
 public:
-    static Self* getInstance() {
-        if (!instance) instance = make<Self>();
-        return static_cast<Self*>(instance);
-    }
-    /// Every road away from the screen calls this before the next screen is built.
     static void clearInstance() {
         Pool::clearInstance();
-        instance = nullptr;
+        SingleInstance<Self>::clearInstance();
     }
-
-    ~SinglePlayScene() override {
-        if (instance == this) clearInstance();
-    }
-
-private:
-    static inline PlayScene* instance = nullptr;
 };
 
 }  // namespace tarvel::pomzo

@@ -17,7 +17,7 @@ void ShotBall::handleUpdate(float shift) {
     if (position().y >= shift + topBound_) reachedTop_ = true;
 }
 
-void ShotBall::resetBallShooter() {
+void ShotBall::resetBallShooter_Pomzo() {
     moving_ = reachedTop_ = false;
     park(*this);
 }

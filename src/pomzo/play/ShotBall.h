@@ -16,7 +16,7 @@ public:
     void handleUpdate(float shift = 0);
     void stopMovingBall() { moving_ = false; }
     /// Stops and parks it.
-    void resetBallShooter();
+    void resetBallShooter_Pomzo();
 
     bool isMovingBall() const { return moving_; }
     bool isCollissionTopBound() const { return reachedTop_; }

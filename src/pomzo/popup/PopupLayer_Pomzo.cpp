@@ -78,6 +78,10 @@ void PopupLayer_Pomzo::callbackReturnResumeGame() {
 
 void PopupLayer_Pomzo::callbackSoundGame() {
     SoundGame_Pomzo::playSoundClick();
+    callBackSoundGame();
+}
+
+void PopupLayer_Pomzo::callBackSoundGame() {
     SoundSwitch::toggle(*soundSwitch_);
 }
 

@@ -52,6 +52,8 @@ private:
     void callbackReturnResumeGame();
     void callbackReturnGame() { close(); }
     void callbackSoundGame();
+    /// The switch alone, without its click.
+    void callBackSoundGame();
     void callbackRateGame();
     void callbackTopScore();
     void confirmExitGame();

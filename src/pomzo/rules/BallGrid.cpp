@@ -53,7 +53,7 @@ bool BallGrid::anyBallWithin(Vec2 point, float reach, Test test) const {
             for (int column = across.first; column <= across.last; ++column) {
                 const Cell cell{row, column, family};
                 if (slot(cell).colour == kEmpty) continue;
-                if ((point - position(cell)).lengthSquared() <= reach * reach && test(cell)) return true;
+                if (checkCollissionWithBall(position(cell), point, reach) && test(cell)) return true;
             }
         }
     }
@@ -96,7 +96,7 @@ std::vector<Placement> BallGrid::balls() const {
 bool BallGrid::place(Placement ball) {
     if (!contains(ball.cell) || ball.colour < 0 || ball.colour >= kColourCount) return false;
     slot(ball.cell) = {.colour = static_cast<std::int8_t>(ball.colour)};
-    mArrTypeBallCurrent.add(ball.colour);
+    InitCountCurrentTypeBall(ball.cell);
     return true;
 }
 
@@ -172,7 +172,7 @@ void BallGrid::HandleBallTargetDie(Attach& attach, Random& random) {
 void BallGrid::ResetCurrentTypeBall() {
     mArrTypeBallCurrent.clear();
     anyBall([this](Cell cell) {
-        mArrTypeBallCurrent.add(slot(cell).colour);
+        InitCountCurrentTypeBall(cell);
         return false;
     });
 }

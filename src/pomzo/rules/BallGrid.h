@@ -116,6 +116,7 @@ private:
 
     std::optional<Cell> CollissionInitBallTarget(Cell touched, Vec2 shot) const;
     void HandleBallTargetDie(Attach& attach, Random& random);
+    void InitCountCurrentTypeBall(Cell cell) { mArrTypeBallCurrent.add(slot(cell).colour); }
     void DisableItemBall(Cell cell) { slot(cell) = {}; }
 
     int mCountRow;

@@ -11,8 +11,12 @@ ClassicAttach ClassicBoard::AddBallTarget(Placement ball, float boardY, Random& 
     } else if (!attach.popped.empty()) {
         grid_.ResetCurrentTypeBall();
     }
-    attach.descends = ++mCountShoot % kShotsPerDescent == 0;
+    attach.descends = MoveDownTotalTargetBall();
     return attach;
+}
+
+bool ClassicBoard::MoveDownTotalTargetBall() {
+    return ++mCountShoot % kShotsPerDescent == 0;
 }
 
 float ClassicBoard::restingY() const {

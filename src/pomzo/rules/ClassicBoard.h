@@ -45,6 +45,9 @@ public:
     int stars() const { return mCountStar; }
 
 private:
+    /// Counts a shot. True when it brings a descent.
+    bool MoveDownTotalTargetBall();
+
     BallGrid grid_{kRows, kTop};
     StarGoals mArrGoalStar;
     int mCountShoot = 0;

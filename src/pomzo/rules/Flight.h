@@ -39,11 +39,12 @@ public:
     void setPosition(Vec2 position) { position_ = position; }
 
     Vec2 position() const { return position_; }
-    Vec2 previous() const { return previous_; }
+    /// Where the latest step began.
+    Vec2 getPrePosition() const { return previous_; }
     /// The direction of the latest step: +1 to the right, -1 to the left.
-    int lastDirection() const { return lastDirection_; }
+    int getIndexMoveX() const { return lastDirection_; }
     /// Radians above the horizontal.
-    float angle() const { return angle_; }
+    float getAngleMove() const { return angle_; }
 
 private:
     static constexpr float kSweepStride = 0.2f;

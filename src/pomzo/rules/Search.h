@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -53,17 +54,39 @@ void HandleEateBallFollowDie(Grid& grid, Cell start, Drop&& drop) {
     }
 }
 
+template <MarkedGrid Grid>
+std::vector<Cell> unmarkedAmong(const Grid& grid, std::span<const Cell> cells) {
+    std::vector<Cell> found;
+    std::ranges::copy_if(cells, std::back_inserter(found),
+                         [&](Cell cell) { return grid.holdsUnmarked(cell); });
+    return found;
+}
+
+// The unmarked balls below, beside and above a cell.
+
+template <MarkedGrid Grid>
+std::vector<Cell> InitChildBallDie(const Grid& grid, Cell cell) {
+    return unmarkedAmong(grid, Neighbours(cell, grid.topFamily()).lower());
+}
+
+template <MarkedGrid Grid>
+std::vector<Cell> InitLeftRightBallDie(const Grid& grid, Cell cell) {
+    return unmarkedAmong(grid, Neighbours(cell, grid.topFamily()).side());
+}
+
+template <MarkedGrid Grid>
+std::vector<Cell> InitTopBallDie(const Grid& grid, Cell cell) {
+    return unmarkedAmong(grid, Neighbours(cell, grid.topFamily()).upper());
+}
+
 /// Drops whatever hung only from the marked `holes`; `drop` must empty the cell it is given. Both
 /// neighbours on one side of a hole are chosen before either is searched, so `drop` is called once more for
 /// the second when it fell with the first.
 template <MarkedGrid Grid, std::invocable<Cell> Drop>
 void dropUnlinkedAround(Grid& grid, std::span<const Cell> holes, Drop&& drop) {
-    for (auto side : {&Neighbours::lower, &Neighbours::side, &Neighbours::upper}) {
+    for (auto ballsAround : {&InitChildBallDie<Grid>, &InitLeftRightBallDie<Grid>, &InitTopBallDie<Grid>}) {
         for (Cell hole : holes) {
-            const auto [first, second] = (Neighbours(hole, grid.topFamily()).*side)();
-            const bool searchSecond = grid.holdsUnmarked(second);
-            if (grid.holdsUnmarked(first)) HandleEateBallFollowDie(grid, first, drop);
-            if (searchSecond) HandleEateBallFollowDie(grid, second, drop);
+            for (Cell start : ballsAround(grid, hole)) HandleEateBallFollowDie(grid, start, drop);
         }
     }
 }

@@ -8,6 +8,11 @@
 
 namespace tarvel::pomzo {
 
+/// Whether `point` lies within `reach` of the centre of a ball, the boundary included.
+inline bool checkCollissionWithBall(Vec2 ball, Vec2 point, float reach) {
+    return (point - ball).lengthSquared() <= reach * reach;
+}
+
 /// In degrees: 0 with the shot straight below the ball, 90 level with it, 135 straight above it.
 float contactAngle(Vec2 ball, Vec2 shot);
 

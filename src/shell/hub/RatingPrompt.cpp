@@ -15,11 +15,6 @@ bool hasRated() {
     return settings().getInt(kRatedKey) == kRated;
 }
 
-void store(std::string_view key, int value) {
-    settings().setInt(key, value);
-    settings().flush();
-}
-
 }  // namespace
 
 bool RatingPrompt::isDue() {
@@ -29,15 +24,15 @@ bool RatingPrompt::isDue() {
 
 void RatingPrompt::countGameStart() {
     const int starts = settings().getInt(kStartsKey);
-    if (!hasRated() && starts < kStartsBeforeAsking) store(kStartsKey, starts + 1);
+    if (!hasRated() && starts < kStartsBeforeAsking) settings().storeInt(kStartsKey, starts + 1);
 }
 
 void RatingPrompt::rated() {
-    store(kRatedKey, kRated);
+    settings().storeInt(kRatedKey, kRated);
 }
 
 void RatingPrompt::remindLater() {
-    store(kStartsKey, 0);
+    settings().storeInt(kStartsKey, 0);
 }
 
 }  // namespace tarvel

@@ -59,6 +59,12 @@ void Popup::springOpen(float seconds, float scale) {
     panel_->run(elasticOut(scaleTo(seconds, scale), 0.6f));
 }
 
+void Popup::openPanel() {
+    addDimLayer();
+    addPanel();
+    springOpen();
+}
+
 void Popup::close() {
     if (!panel_) {
         hideShowLayer();

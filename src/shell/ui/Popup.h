@@ -33,6 +33,8 @@ protected:
     Node* panel() const { return panel_; }
     /// Grows the panel from a dot with an elastic ease.
     void springOpen(float seconds = 0.5f, float scale = 1);
+    /// The usual frame: a dimming layer, and a panel that springs open.
+    void openPanel();
 
     /// Adds a button that, while it is held, puts the panel and the dimming layer away to show the board.
     Sprite* addViewButton(std::string_view frame, Vec2 position);

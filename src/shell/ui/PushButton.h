@@ -16,12 +16,10 @@ public:
     class Callback {
     public:
         Callback() = default;
-        // NOLINTBEGIN(google-explicit-constructor)
         template <std::invocable<PushButton*> F>
         Callback(F function) : function_(std::move(function)) {}
         template <std::invocable F>
         Callback(F function) : function_([function](PushButton*) { function(); }) {}
-        // NOLINTEND(google-explicit-constructor)
 
         void operator()(PushButton* button) const {
             if (function_) function_(button);

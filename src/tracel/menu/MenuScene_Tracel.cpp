@@ -31,7 +31,7 @@ MenuScene_Tracel* MenuScene_Tracel::createUpdateGame() {
 
 void MenuScene_Tracel::initScene() {
     addPaper(*this);
-    addPicture(*this, "name_game.png", {240, kScreenSize.height - 210});
+    addPicture(*this, "name_game.png", {240, kScreenSize.height + 210});  // it hangs down into view
 
     addButton({"button_play.png", {240, 410}, -100, 1, 0.95f}, &MenuScene_Tracel::callbackPlayGame);
     addButton({"button_high_score.png", {165, 350}, -101, 0.65f, 0.7f}, &MenuScene_Tracel::callbackTopScore);
@@ -55,7 +55,7 @@ void MenuScene_Tracel::onEnter() {
 }
 
 void MenuScene_Tracel::onKeyReleased(Key key) {
-    if (key == Key::Back && !childWithTag(PopupLayer_Tracel::kTag)) {
+    if (key == Key::Back && !PopupLayer_Tracel::isShowingOn(*this)) {
         addChild(PopupLayer_Tracel::createPopup(TYPE_POPUP_EXIT));
     }
 }

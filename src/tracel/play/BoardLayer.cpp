@@ -64,7 +64,7 @@ void BoardLayer::addDot(const Dot& dot) {
 }
 
 void BoardLayer::addGuide(Line line) {
-    if (!figure_.findDrawTwiceLine(line)) addSegment(*guides_, line, kGuideGrey);
+    if (!figure_.isDrawTwice(line)) addSegment(*guides_, line, kGuideGrey);
 }
 
 void BoardLayer::handleDrawLineNetDut(Vec2 first, Vec2 second, Color color) {
@@ -101,7 +101,8 @@ void BoardLayer::showStroke(const Stroke& stroke) {
     for (const DashGroup& marks : dashGroups_) tint(marks, kGuideGrey);
     for (const Move& move : stroke.moves()) {
         if (move.completesLine) addSegment(*drawnLines_, move.pass, theme_.drawn);
-        if (const auto group = figure_.findDrawTwiceLine(move.pass)) setColorLineNetDut(*group, theme_.drawn);
+        if (const auto group = figure_.checkArrLineNetDutContainIndex(move.pass))
+            setColorLineNetDut(*group, theme_.drawn);
     }
 
     const bool isUnderWay = !stroke.moves().empty() && !stroke.isSolved();

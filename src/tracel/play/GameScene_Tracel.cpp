@@ -35,13 +35,8 @@ constexpr const char* kBridgeGroup = "handleIAPGame_selector_gameScene";
 
 }  // namespace
 
-GameScene_Tracel* GameScene_Tracel::getInstance() {
-    if (!instance) instance = createGameScene();
-    return instance;
-}
-
 void GameScene_Tracel::clearInstance() {
-    instance = nullptr;
+    SingleInstance::clearInstance();
     bridge().removeGroup(kBridgeGroup);
 }
 
@@ -89,9 +84,12 @@ void GameScene_Tracel::addDisplay() {
 }
 
 void GameScene_Tracel::addButton(const char* frame, Vec2 position, void (GameScene_Tracel::*action)()) {
-    MButton_Tracel::addTo(this, {frame, position, kButtonPriority, 7.0f / 15, 0.5f}, [this, action] {
-        (this->*action)();
-    })->setGlobalZOrderButton(kDisplayZ);
+    // A popup keeps new touches away, but not the release of a finger that was on the button before it.
+    const auto act = [this, action] {
+        if (!PopupLayer_Tracel::isShowingOn(*this)) (this->*action)();
+    };
+    auto* button = MButton_Tracel::addTo(this, {frame, position, kButtonPriority, 7.0f / 15, 0.5f}, act);
+    button->setGlobalZOrderButton(kDisplayZ);
 }
 
 void GameScene_Tracel::setTextInfoLevel() {
@@ -133,12 +131,12 @@ void GameScene_Tracel::onEnter() {
 }
 
 void GameScene_Tracel::onExit() {
-    if (instance == this) clearInstance();
+    if (isInstance()) clearInstance();
 }
 
 bool GameScene_Tracel::onTouchBegan(const Touch& touch) {
-    if (stroke_->isSolved() || isShowingHint_ || drawingFinger_ || !stroke_->touch(touch.position))
-        return false;
+    if (stroke_->isSolved() || isShowingHint_ || drawingFinger_) return false;
+    if (!stroke_->touch(touch.position)) return false;
     drawingFinger_ = touch.id;
     if (!stroke_->moves().empty()) handleDrawingLine(touch.position);
     return true;
@@ -153,7 +151,7 @@ void GameScene_Tracel::onTouchEnded(const Touch& touch) {
 }
 
 void GameScene_Tracel::onKeyReleased(Key key) {
-    if (key == Key::Back && !childWithTag(PopupLayer_Tracel::kTag)) showPopup(TYPE_POPUP_PAUSE);
+    if (key == Key::Back && !PopupLayer_Tracel::isShowingOn(*this)) showPopup(TYPE_POPUP_PAUSE);
 }
 
 void GameScene_Tracel::handleDrawingLine(Vec2 point) {
@@ -205,10 +203,8 @@ void GameScene_Tracel::resetGame(bool newTheme) {
 }
 
 void GameScene_Tracel::handleTutorialLevel() {
-    if (stroke_->isSolved() || isShowingHint_ || nextHintStep_ >= figure().hintSteps.size() ||
-        hintCount_ <= 0) {
-        return;
-    }
+    const bool hasMoreToShow = nextHintStep_ < figure().hintSteps.size();
+    if (stroke_->isSolved() || isShowingHint_ || !hasMoreToShow || hintCount_ <= 0) return;
     SoundGame_Tracel::playSoundClickButton();
     resetGame(false);
     showHintStep(figure().hintSteps[nextHintStep_++]);

@@ -6,15 +6,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/storage/Value.h"
+#include "shell/play/SingleInstance.h"
 #include "tracel/play/BoardLayer.h"
 #include "tracel/popups/PopupLayer_Tracel.h"
 
 namespace tarvel::tracel {
 
-class GameScene_Tracel : public BoardLayer {
+class GameScene_Tracel : public BoardLayer, public SingleInstance<GameScene_Tracel> {
 public:
-    static GameScene_Tracel* getInstance();
-    static GameScene_Tracel* createGameScene() { return make<GameScene_Tracel>(); }
     /// Forgets the play screen and stops the Java side's calls to it. Comes before every `createScene`.
     static void clearInstance();
     /// Plays the current stage, or shows the pack's stage grid if the stage's file cannot be used.
@@ -57,8 +56,6 @@ private:
     void handleFinishedLevel();
     void backLevelSceneUnlockLevelPack();
     void handleIapFromNative(const Value& answer);
-
-    static inline GameScene_Tracel* instance = nullptr;
 
     std::optional<Stroke> stroke_;  // from the moment that the stage is loaded
     std::optional<int> drawingFinger_;

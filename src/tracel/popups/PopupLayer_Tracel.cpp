@@ -112,8 +112,9 @@ void PopupLayer_Tracel::addMenu(const char* firstFrame, Handler firstAction) {
     addButton(firstFrame, {0, 195}, 1, 1.05f, firstAction);
     addButton("button_stage_select.png", {0, 60}, 1, 1.05f, &Self::callbackSelectLevel);
     addButton("button_home.png", {0, -75}, 1, 1.05f, &Self::callBackMenuGame);
-    addButton("button_high_score.png", {0, -210}, 0.6f, 0.65f, &Self::callbackTopScore);
 
+    addPicture(*panel(), "menu_flourish.png", {0, -210}, kBoardZ + 1);
+    addButton("button_high_score.png", {0, -210}, 0.6f, 0.65f, &Self::callbackTopScore);
     auto* sound = MButton_Tracel::addTo(
         panel(), {"button_sound_on.png", {-150, -210}, priority(), 0.6f, 0.65f, "button_sound_off.png"},
         calling(&Self::callbackSoundGame));
@@ -190,8 +191,7 @@ void PopupLayer_Tracel::handleHavedWatchRewardVideo() {
 }
 
 void PopupLayer_Tracel::callbackRateGameFromPopup() {
-    settings().setInt(kRatedInTracelKey, kRatedInTracel);
-    settings().flush();
+    settings().storeInt(kRatedInTracelKey, kRatedInTracel);
     callbackRateGame();
     close();
 }

@@ -19,17 +19,17 @@ enum ccTypePopup {
 
 class PopupLayer_Tracel : public Overlay {
 public:
-    /// By which a screen knows that a popup is showing.
-    static constexpr int kTag = 116;
-
     /// The stage-solved popup takes every touch at once, but stays empty for a second.
     static PopupLayer_Tracel* createPopup(ccTypePopup type);
+    static bool isShowingOn(const Node& screen) { return screen.childWithTag(kTag) != nullptr; }
 
     PopupLayer_Tracel() : Overlay(kTag) {}
 
     void callbackRateGame();
 
 private:
+    static constexpr int kTag = 116;
+
     using Handler = void (PopupLayer_Tracel::*)();
 
     struct Choice {

@@ -32,7 +32,7 @@ std::optional<std::size_t> Figure::findLine(Line line) const {
     return findJoining(lines, line);
 }
 
-std::optional<std::size_t> Figure::findDrawTwiceLine(Line line) const {
+std::optional<std::size_t> Figure::checkArrLineNetDutContainIndex(Line line) const {
     return findJoining(drawTwiceLines, line);
 }
 

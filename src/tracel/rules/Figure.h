@@ -54,9 +54,10 @@ struct Figure {
     /// The place in `lines` of the line between the two dots, in either order.
     std::optional<std::size_t> findLine(Line line) const;
     /// The same for `drawTwiceLines`.
-    std::optional<std::size_t> findDrawTwiceLine(Line line) const;
+    std::optional<std::size_t> checkArrLineNetDutContainIndex(Line line) const;
 
-    int passesNeeded(Line line) const { return findDrawTwiceLine(line) ? 2 : 1; }
+    bool isDrawTwice(Line line) const { return checkArrLineNetDutContainIndex(line).has_value(); }
+    int passesNeeded(Line line) const { return isDrawTwice(line) ? 2 : 1; }
     bool runsAgainstArrow(Line pass) const;
 
     /// The dots of all hint steps, in order.

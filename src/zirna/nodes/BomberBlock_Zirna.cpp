@@ -23,12 +23,19 @@ BomberBlock_Zirna* BomberBlock_Zirna::createBomber() {
 
 void BomberBlock_Zirna::initBomber() {
     labelValueBomber = addChildAt(Label::create("9", kFont, 45), contentSize().centre(), 1);
-
-    std::vector<std::string> alertFrames = numberedFrames("bomb_", 0, 5);
-    alertFrames.emplace_back(kRestingFrame);
-    animationAlert = animate(alertFrames, kSecondsPerFrame);
-    animationExplode = animate(numberedFrames("explode_", 0, 13), kSecondsPerFrame);
+    initAnimationAlert();
+    initAnimationExplode();
     resetBomber();
+}
+
+void BomberBlock_Zirna::initAnimationAlert() {
+    std::vector<std::string> frames = numberedFrames("bomb_", 0, 5);
+    frames.emplace_back(kRestingFrame);
+    animationAlert = animate(frames, kSecondsPerFrame);
+}
+
+void BomberBlock_Zirna::initAnimationExplode() {
+    animationExplode = animate(numberedFrames("explode_", 0, 13), kSecondsPerFrame);
 }
 
 void BomberBlock_Zirna::resetBomber() {

@@ -4,7 +4,6 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Label.h"
 #include "zirna/nodes/ItemBrick_Zirna.h"
-#include "zirna/rules/Cell.h"
 
 namespace tarvel::zirna {
 
@@ -26,6 +25,8 @@ public:
 
 private:
     void initBomber();
+    void initAnimationAlert();
+    void initAnimationExplode();
     void finishedHandleDestroy() override { resetBomber(); }
     float fullScale() const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "zirna/rules/Cell.h"
 
 namespace tarvel::zirna {
 
@@ -9,6 +10,14 @@ class ItemBrick_Zirna : public Sprite {
 public:
     /// None when there is no picture for the colour.
     static ItemBrick_Zirna* createBrick(int colour);
+
+    /// Its step from the pivot of its shape.
+    Cell getIndex() const { return offset_; }
+    void setIndex(Cell offset) { offset_ = offset; }
+
+    void replaceTypeItemBrick(int colour);
+    /// Gives it a rim of its colour that stays bright however faint the brick is made.
+    void addOutline(int colour);
 
     /// Shows the highlight of a shape in hand, and hides it again.
     void handleClick() { highlight_->setVisible(true); }
@@ -23,7 +32,9 @@ protected:
 private:
     void initEntity();
 
+    Cell offset_;
     Sprite* highlight_ = nullptr;
+    Sprite* outline_ = nullptr;
 };
 
 }  // namespace tarvel::zirna

@@ -26,21 +26,31 @@ constexpr float forSize(const BySize& values, int cells) {
 
 }  // namespace
 
-ItemShapeGame_Zirna::ItemShapeGame_Zirna(Piece piece) : piece_(piece) {
-    for (const Cell offset : shapeOf(piece.type).offsets()) {
-        if (auto* brick = ItemBrick_Zirna::createBrick(piece.colour)) {
-            members_.push_back({addChildAt(brick, toPoints(offset)), offset});
+void ItemShapeGame_Zirna::setPosItems() {
+    for (const Cell offset : shapeOf(piece_.type).offsets()) {
+        if (auto* brick = ItemBrick_Zirna::createBrick(piece_.colour)) {
+            brick->setIndex(offset);
+            bricks_.push_back(addChildAt(brick, toPoints(offset)));
         }
     }
 }
 
+void ItemShapeGame_Zirna::replaceTypeItemBrick(int colour) {
+    piece_.colour = colour;
+    for (ItemBrick_Zirna* brick : bricks_) brick->replaceTypeItemBrick(colour);
+}
+
+void ItemShapeGame_Zirna::addOutline() {
+    for (ItemBrick_Zirna* brick : bricks_) brick->addOutline(piece_.colour);
+}
+
 void ItemShapeGame_Zirna::setOpacityItemShape(int opacity) {
-    for (const Member& member : members_) member.brick->setOpacity(opacity);
+    for (ItemBrick_Zirna* brick : bricks_) brick->setOpacity(opacity);
 }
 
 Vec2 ItemShapeGame_Zirna::setStateIdle(bool snap) {
     setLocalZ(z::kTrayShapes);
-    for (const Member& member : members_) member.brick->handleNormal();
+    for (ItemBrick_Zirna* brick : bricks_) brick->handleNormal();
     if (snap) {
         stopAllActions();
         setPosition(trayPlace());
@@ -52,7 +62,7 @@ Vec2 ItemShapeGame_Zirna::setStateIdle(bool snap) {
 Vec2 ItemShapeGame_Zirna::setStateClick(float height) {
     stopAllActions();
     setLocalZ(z::kHeldShape);
-    for (const Member& member : members_) member.brick->handleClick();
+    for (ItemBrick_Zirna* brick : bricks_) brick->handleClick();
 
     const Shape& shape = shapeOf(piece_.type);
     return {position().x + forSize(kShiftByWidth[slot_], shape.width()),
@@ -79,8 +89,8 @@ void ItemShapeGame_Zirna::resetStateShapeGame() {
 void ItemShapeGame_Zirna::handleSetIndexItem(Cell pivot, Grid<ItemBrick_Zirna*>& grid, Node& board) {
     // It may still be dimmed, if the drop before it has only just made room.
     setOpacityItemShape(255);
-    for (const auto& [brick, offset] : std::exchange(members_, {})) {
-        const Cell cell = pivot + offset;
+    for (ItemBrick_Zirna* brick : std::exchange(bricks_, {})) {
+        const Cell cell = pivot + brick->getIndex();
         brick->handleNormal();
         brick->removeFromParent();
         grid[cell] = board.addChildAt(brick, ManagerGame_Zirna::getPosWithIndex(cell), z::kBricks);

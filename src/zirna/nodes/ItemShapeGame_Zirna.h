@@ -15,15 +15,20 @@ class ItemShapeGame_Zirna : public Node {
 public:
     static ItemShapeGame_Zirna* createItem(Piece piece) { return make<ItemShapeGame_Zirna>(piece); }
 
-    explicit ItemShapeGame_Zirna(Piece piece);
+    explicit ItemShapeGame_Zirna(Piece piece) : piece_(piece) { setPosItems(); }
 
-    Piece piece() const { return piece_; }
+    typeItemShapeGame getTypeItemGame() const { return piece_.type; }
+
+    /// The colour of its bricks.
+    int getIndexTypeItemBrick() const { return piece_.colour; }
+    void replaceTypeItemBrick(int colour);
 
     /// The tray slot that it rests in.
     std::size_t getIndexItemShapeGame() const { return slot_; }
     void setIndexItemShapeGame(std::size_t slot) { slot_ = slot; }
 
     void setOpacityItemShape(int opacity);
+    void addOutline();
 
     /// Takes on the resting look and returns its place in the tray. With `snap` it jumps there.
     Vec2 setStateIdle(bool snap);
@@ -41,17 +46,13 @@ public:
     void handleSetIndexItem(Cell pivot, Grid<ItemBrick_Zirna*>& grid, Node& board);
 
 private:
-    struct Member {
-        ItemBrick_Zirna* brick;
-        Cell offset;
-    };
-
+    void setPosItems();
     Vec2 trayPlace() const;
     void slideTo(Vec2 target);
 
     Piece piece_;
     std::size_t slot_ = 0;
-    std::vector<Member> members_;
+    std::vector<ItemBrick_Zirna*> bricks_;
 };
 
 }  // namespace tarvel::zirna

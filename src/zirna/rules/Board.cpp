@@ -35,7 +35,7 @@ bool Board::accepts(typeItemShapeGame type, Cell pivot) const {
 }
 
 bool Board::checkPosValidtion(typeItemShapeGame type, Vec2 position) const {
-    const auto liesOnBoard = [&](Cell offset) { return kBoardRect.contains(position + toPoints(offset)); };
+    const auto liesOnBoard = [&](Cell offset) { return checkPosValidOneItem(position + toPoints(offset)); };
     return std::ranges::all_of(shapeOf(type).offsets(), liesOnBoard) &&
            accepts(type, ManagerGame_Zirna::getIndexWithPos(position));
 }

@@ -32,18 +32,28 @@ Piece drawPiece(Random& random) {
     return drawPiece(static_cast<typeItemShapeGame>(random.below(kShapeCount)), random);
 }
 
+Catalogue drawCatalogue(Random& random) {
+    Catalogue catalogue;
+    int number = 0;
+    for (Piece& piece : catalogue) piece = drawPiece(static_cast<typeItemShapeGame>(number++), random);
+    return catalogue;
+}
+
 void Game::deal(Random& random) {
     tray = {drawFittingPiece(board, random), drawPiece(random), drawPiece(random)};
 }
 
 Drop Game::drop(std::size_t slot, Cell pivot) {
     const Piece piece = *std::exchange(tray[slot], std::nullopt);
-    const std::vector<Cell> taken = board.place(piece, pivot);
+    return handleEatScore(piece, board.place(piece, pivot));
+}
+
+Drop Game::handleEatScore(Piece piece, std::span<const Cell> taken) {
     LineClear clear = board.handleBrickAddNewEater(taken);
     const int gain = gainFor(clear.lines, taken.size());
     // A saved game may bring any score with it.
     score += std::min(gain, std::numeric_limits<int>::max() - score);
-    return {piece, pivot, std::move(clear), gain};
+    return {piece, taken.front(), std::move(clear), gain};
 }
 
 bool Game::isTrayEmpty() const {

@@ -12,6 +12,9 @@ namespace tarvel::zirna {
 inline constexpr std::size_t kSlotCount = 3;
 using Tray = std::array<std::optional<Piece>, kSlotCount>;
 
+/// One piece of each kind, in the order of the kinds.
+using Catalogue = std::array<Piece, kShapeCount>;
+
 /// What one drop did.
 struct Drop {
     Piece piece;
@@ -37,11 +40,16 @@ struct Game {
     bool hasMove() const;
 
     bool operator==(const Game&) const = default;
+
+private:
+    /// Clears the lines that the piece has completed, and scores it.
+    Drop handleEatScore(Piece piece, std::span<const Cell> taken);
 };
 
 /// A piece of the given kind, in a random colour.
 Piece drawPiece(typeItemShapeGame type, Random& random);
 /// A piece of any kind and colour.
 Piece drawPiece(Random& random);
+Catalogue drawCatalogue(Random& random);
 
 }  // namespace tarvel::zirna

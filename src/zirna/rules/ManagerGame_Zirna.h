@@ -8,8 +8,12 @@ namespace tarvel::zirna {
 
 inline constexpr float kCellPitch = 42.25f;
 inline constexpr Vec2 kFirstCellCentre{49.875f, 255};
-inline constexpr Rect kBoardRect = Rect::at(kFirstCellCentre - Vec2{kCellPitch, kCellPitch} / 2,
-                                            {kBoardSide * kCellPitch, kBoardSide* kCellPitch});
+
+/// Whether the position lies on the board, edges included.
+constexpr bool checkPosValidOneItem(Vec2 position) {
+    constexpr float kSide = kBoardSide * kCellPitch;
+    return Rect::at(kFirstCellCentre - Vec2{kCellPitch, kCellPitch} / 2, {kSide, kSide}).contains(position);
+}
 
 /// The length on screen of a step between cells.
 constexpr Vec2 toPoints(Cell step) {
@@ -26,7 +30,7 @@ public:
     static constexpr Vec2 getPosWithIndex(Cell index) { return kFirstCellCentre + toPoints(index); }
 
     /// The nearest cell. Up to a whole pitch left of the board or below it still gives 0, so only
-    /// `kBoardRect` tells whether a position lies on the board.
+    /// `checkPosValidOneItem` tells whether a position lies on the board.
     static constexpr Cell getIndexWithPos(Vec2 position) {
         const Vec2 steps = (position - kFirstCellCentre) / kCellPitch;
         return {nearestStep(steps.x), nearestStep(steps.y)};

@@ -50,8 +50,9 @@ std::optional<Tray> decodeTray(const ValueMap& saved, Mode mode, Random& random)
             continue;
         }
         if (shape >= kShapeCount || colour >= kColourCount) return std::nullopt;
-        const auto type = static_cast<typeItemShapeGame>(shape);
-        tray[slot] = colour < 0 ? drawPiece(type, random) : Piece{type, colour};
+        Piece piece = drawPiece(static_cast<typeItemShapeGame>(shape), random);
+        if (colour >= 0) piece.colour = colour;
+        tray[slot] = piece;
     }
     return tray;
 }

@@ -10,7 +10,7 @@ namespace tarvel::zirna {
 ValueMap encodeGame(const Game& game);
 
 /// A missing key reads as 0. Nothing when the dictionary holds a game that the mode cannot have saved.
-/// A piece saved with a negative colour is given a random one.
+/// Every piece draws a colour, and keeps it if its saved one is negative.
 std::optional<Game> decodeGame(const ValueMap& saved, Mode mode, Random& random);
 
 }  // namespace tarvel::zirna

@@ -26,10 +26,13 @@ void BoardScene_Zirna::onEnter() {
 
 void BoardScene_Zirna::showBricks() {
     for (const Cell cell : kAllCells) {
-        const auto* brick = std::get_if<Brick>(&game_.board[cell]);
-        if (auto* node = brick ? ItemBrick_Zirna::createBrick(brick->colour) : nullptr) {
-            bricks_[cell] = addChildAt(node, ManagerGame_Zirna::getPosWithIndex(cell), z::kBricks);
-        }
+        if (const auto* brick = std::get_if<Brick>(&game_.board[cell])) initItemBrick(cell, brick->colour);
+    }
+}
+
+void BoardScene_Zirna::initItemBrick(Cell cell, int colour) {
+    if (auto* brick = ItemBrick_Zirna::createBrick(colour)) {
+        bricks_[cell] = addChildAt(brick, ManagerGame_Zirna::getPosWithIndex(cell), z::kBricks);
     }
 }
 
@@ -55,7 +58,7 @@ ItemShapeGame_Zirna* BoardScene_Zirna::trayShapeAt(Vec2 point) const {
 }
 
 std::optional<Cell> BoardScene_Zirna::landingCell() const {
-    if (!game_.board.checkPosValidtion(held_->piece().type, held_->position())) return std::nullopt;
+    if (!game_.board.checkPosValidtion(held_->getTypeItemGame(), held_->position())) return std::nullopt;
     const Cell pivot = ManagerGame_Zirna::getIndexWithPos(held_->position());
     return allowsDropAt(pivot) ? std::optional(pivot) : std::nullopt;
 }

@@ -59,6 +59,7 @@ private:
     void onTouchEnded(const Touch& /*touch*/) override { handleTouchEnd(); }
     void onTouchCancelled(const Touch& /*touch*/) override { handleTouchEnd(); }
 
+    void initItemBrick(Cell cell, int colour);
     ItemShapeGame_Zirna* trayShapeAt(Vec2 point) const;
     void handleTouchMove(Vec2 point);
     void handleTouchEnd();

@@ -9,11 +9,6 @@ void GameScene_Zirna::finishTurn() {
     saveGame();
 }
 
-void GameScene_Zirna::initRandomItemShapeGame() {
-    game_.deal(sharedRandom());
-    showOffer();
-}
-
 void GameScene_Zirna::onGameOver() {
     progress_.forgetGame();
     showTextNoMoreMove({.text = "No More Move", .fontSize = 52, .popupDelay = 0.05f});

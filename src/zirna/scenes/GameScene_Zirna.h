@@ -13,8 +13,6 @@ private:
     void onStarted() override { saveGame(); }
     void finishTurn() override;
     void onGameOver() override;
-
-    void initRandomItemShapeGame();
 };
 
 }  // namespace tarvel::zirna

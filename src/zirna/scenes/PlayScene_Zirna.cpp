@@ -2,17 +2,16 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/app/Services.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/PushButton.h"
 #include "zirna/Style.h"
 #include "zirna/nodes/Announcement.h"
-#include "zirna/rules/ManagerGame_Zirna.h"
 #include "zirna/scenes/PopupLayer_Zirna.h"
 #include "zirna/scenes/Scenery.h"
 
 namespace tarvel::zirna {
 namespace {
 
-constexpr int kGhostOpacity = 80;
 constexpr int kUnplayableOpacity = 120;
 
 }  // namespace
@@ -27,15 +26,14 @@ void PlayScene_Zirna::initScene() {
     scoreLabel_ = addScoreboard(*this, best);
     gainText_.addTo(*this);
     addEmptyBoard(*this, {239.8f, 445}, z::kOverCells);
+    addTray(*this);
     addPauseButton();
+    preview_.initInitialTemplateItem(*this, sharedRandom());
 
     if (!loadGame()) {
-        game_.deal(sharedRandom());
+        initRandomItemShapeGame();
         if (best > 0) bestToBeat_ = best;
     }
-    showBricks();
-    showOffer();
-    callBackSetScoreGame();
     onStarted();
     handleFinishedInitMoveRandomShape();
 }
@@ -49,8 +47,17 @@ void PlayScene_Zirna::addPauseButton() {
 
 bool PlayScene_Zirna::loadGame() {
     const std::optional<Game> kept = progress_.keptGame();
-    if (kept) game_ = *kept;
-    return kept.has_value();
+    if (!kept) return false;
+    game_ = *kept;
+    showBricks();
+    showOffer();
+    callBackSetScoreGame();
+    return true;
+}
+
+void PlayScene_Zirna::initRandomItemShapeGame() {
+    game_.deal(sharedRandom());
+    showOffer();
 }
 
 void PlayScene_Zirna::onEnter() {
@@ -73,19 +80,8 @@ bool PlayScene_Zirna::openPausePopup() {
 }
 
 void PlayScene_Zirna::onPickedUp() {
-    ghost_ = addChild(ItemShapeGame_Zirna::createItem(heldShape()->piece()), z::kOverCells);
-    ghost_->setOpacityItemShape(kGhostOpacity);
-    handleItemShapeFollow();
-}
-
-void PlayScene_Zirna::handleItemShapeFollow() {
-    const std::optional<Cell> pivot = landingCell();
-    ghost_->setVisible(pivot.has_value());
-    if (pivot) ghost_->setPosition(ManagerGame_Zirna::getPosWithIndex(*pivot));
-}
-
-void PlayScene_Zirna::onReleased() {
-    std::exchange(ghost_, nullptr)->removeFromParent();
+    preview_.copy(*heldShape());
+    onHeldShapeMoved();
 }
 
 void PlayScene_Zirna::onDropped(const Drop& drop) {
@@ -103,7 +99,7 @@ void PlayScene_Zirna::setNumberAddScore(const Drop& drop) {
 }
 
 void PlayScene_Zirna::callBackSetScoreGame() {
-    scoreLabel_->setText(std::to_string(game_.score));
+    showScore(*scoreLabel_, game_.score, kScoreRoom);
 }
 
 void PlayScene_Zirna::showTextNewHighScore() {
@@ -116,6 +112,10 @@ void PlayScene_Zirna::handleFinishedInitMoveRandomShape() {
         if (!trayShapes_[slot]) continue;
         trayShapes_[slot]->setOpacityItemShape(game_.canPlay(slot) ? 255 : kUnplayableOpacity);
     }
+    checkGameOver();
+}
+
+void PlayScene_Zirna::checkGameOver() {
     if (!game_.hasMove()) handleGameOver();
 }
 
@@ -127,11 +127,12 @@ void PlayScene_Zirna::handleGameOver() {
 }
 
 void PlayScene_Zirna::showTextNoMoreMove(const Ending& ending) {
-    endingHidesBoard_ = ending.hidesBoard;
-    const auto hideTextNoMoreMove = [this, popupDelay = ending.popupDelay] {
-        scheduleOnce(&PlayScene_Zirna::callBackGameOver, popupDelay);
-    };
-    addChild(createAnnouncement(ending.text, ending.fontSize, hideTextNoMoreMove), z::kEndText);
+    ending_ = ending;
+    addChild(createAnnouncement(ending.text, ending.fontSize, [this] { hideTextNoMoreMove(); }), z::kEndText);
+}
+
+void PlayScene_Zirna::hideTextNoMoreMove() {
+    scheduleOnce(&PlayScene_Zirna::callBackGameOver, ending_.popupDelay);
 }
 
 void PlayScene_Zirna::callBackGameOver() {
@@ -139,7 +140,7 @@ void PlayScene_Zirna::callBackGameOver() {
     audio().playEffect(sound::kGameOver);
     // The buttons of a pause popup left open would take the taps meant for the new one.
     if (Node* pause = childWithTag(PopupLayer_Zirna::kTag)) pause->removeFromParent();
-    addChild(PopupLayer_Zirna::createPopup(TYPE_POPUP_GAME_OVER, endingHidesBoard_));
+    addChild(PopupLayer_Zirna::createPopup(TYPE_POPUP_GAME_OVER, ending_.hidesBoard));
 }
 
 }  // namespace tarvel::zirna

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "shell/play/SingleInstance.h"
 #include "zirna/Progress.h"
 #include "zirna/nodes/GainText.h"
+#include "zirna/nodes/LandingPreview.h"
 #include "zirna/scenes/BoardScene_Zirna.h"
 
 namespace tarvel::zirna {
@@ -22,10 +24,10 @@ public:
 protected:
     /// How the end of a game is announced.
     struct Ending {
-        const char* text;
-        float fontSize;
+        const char* text = "";
+        float fontSize = 0;
         /// From the text's going to the popup.
-        float popupDelay;
+        float popupDelay = 0;
         /// The popup leaves out its button for looking at the board.
         bool hidesBoard = false;
     };
@@ -45,6 +47,9 @@ protected:
     /// Announces the end, and opens the game-over popup after it.
     void showTextNoMoreMove(const Ending& ending);
 
+    /// Fills the tray with three new shapes.
+    void initRandomItemShapeGame();
+
     Progress progress_;
 
 private:
@@ -58,29 +63,29 @@ private:
 
     bool allowsPickUp() const override { return !isGameOver; }
     void onPickedUp() override;
-    void onHeldShapeMoved() override { handleItemShapeFollow(); }
-    void onReleased() override;
+    void onHeldShapeMoved() override { preview_.handleItemShapeFollow(landingCell()); }
+    void onReleased() override { preview_.hide(); }
     void onDropped(const Drop& drop) override;
 
-    void handleItemShapeFollow();
     void setNumberAddScore(const Drop& drop);
     void callBackSetScoreGame();
     void showTextNewHighScore();
+    void checkGameOver();
+    void hideTextNoMoreMove();
     void callBackGameOver();
 
     bool isGameOver = false;
     /// Set while the passing of a best score is still to be announced, which a resumed game never does.
     std::optional<int> bestToBeat_;
-    bool endingHidesBoard_ = false;
+    Ending ending_;
     Label* scoreLabel_ = nullptr;
     GainText gainText_;
-    /// The landing preview of the held shape.
-    ItemShapeGame_Zirna* ghost_ = nullptr;
+    LandingPreview preview_;
 };
 
-/// Makes a mode's play scene the one of its kind in the process. The scene graph owns it.
+/// Gives a mode's play scene its factory.
 template <class Self>
-class SinglePlayScene : public PlayScene_Zirna {
+class SinglePlayScene : public PlayScene_Zirna, public SingleInstance<Self> {
 public:
     /// A scene of this mode has been built since the game's menu was last opened.
     static inline bool isGamePlaying = false;
@@ -88,27 +93,13 @@ public:
     /// Callers run `clearInstance` first.
     static Scene* createScene() {
         isGamePlaying = true;
-        Self* layer = getInstance();
+        Self* layer = Self::getInstance();
         layer->initScene();
         return Scene::with(layer);
     }
 
-    static Self* getInstance() {
-        if (!instance) instance = make<Self>();
-        return static_cast<Self*>(instance);
-    }
-
-    static void clearInstance() { instance = nullptr; }
-
-    ~SinglePlayScene() override {
-        if (instance == this) clearInstance();
-    }
-
 protected:
     using PlayScene_Zirna::PlayScene_Zirna;
-
-private:
-    static inline SinglePlayScene* instance = nullptr;
 };
 
 }  // namespace tarvel::zirna

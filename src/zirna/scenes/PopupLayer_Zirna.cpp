@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "shell/bridge/CallBackNativeAd.h"
 #include "shell/hub/MenuSceneTotal.h"
+#include "shell/play/Scores.h"
 #include "shell/ui/SoundSwitch.h"
 #include "zirna/Progress.h"
 #include "zirna/Style.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kSoundOnTag = 15;
 constexpr int kSoundOffTag = 19;
+
+/// From where a score starts to the rim of its well.
+constexpr float kScoreRoomOnPanel = 130;
 
 }  // namespace
 
@@ -52,14 +56,18 @@ void PopupLayer_Zirna::initResetGame() {
 }
 
 void PopupLayer_Zirna::initGameOver(bool hidesBoard) {
-    openPanel(0.75f);
+    addDimLayer();
     if (!hidesBoard) addViewButton("view_game.png", {400, 758});
+    addPanel();
+    springOpen(0.75f);
     panel()->addChildAt(Sprite::fromFrame("title_game_over.png"), {0, 220}, 2);
     panel()->addChildAt(Sprite::fromFile("Zirna/bg_gameover.png"), {0, -20});
 
     const std::optional<Mode> mode = runningMode();
-    addScoreLine("High-Score : ", {42, 122}, mode ? Progress(*mode).best() : 0);
-    addScoreLine("Your-Score : ", {41.7f, 77}, mode ? currentScore(*mode) : 0);
+    addCaption("High-Score : ", {42, 122});
+    addCaption("Your-Score : ", {41.7f, 77});
+    addScore(mode ? Progress(*mode).best() : 0, {42, 122});
+    addScore(mode ? currentScore(*mode) : 0, {42, 77});
     addButton("button_replay.png", {0, -15}, &PopupLayer_Zirna::confirmResetGame);
     addScoreAndHomeButtons(-125);
 }
@@ -84,21 +92,19 @@ void PopupLayer_Zirna::initUpdateGame() {
     addButton("button_update.png", {0, -72}, &PopupLayer_Zirna::callBackMoreGame);
 }
 
-void PopupLayer_Zirna::openPanel(float seconds) {
-    addDimLayer();
-    addPanel();
-    springOpen(seconds);
-}
-
 void PopupLayer_Zirna::addQuestion(const char* frame, float textScale, float widthScale) {
     panel()->addChildAt(Sprite::fromFile("Zirna/bg_confirm.png"), {0, -33})->setScale(widthScale, 0.75f);
     panel()->addChildAt(Sprite::fromFrame(frame), {2, 30})->setScale(textScale);
 }
 
-void PopupLayer_Zirna::addScoreLine(const char* caption, Vec2 captionEnd, int value) {
-    panel()->addChildAt(Label::create(caption, kFont, 30, Align::Right), captionEnd)->setAnchor({1, 0.5f});
-    auto* number = Label::create(std::to_string(value), kFont, 30, Align::Left);
-    panel()->addChildAt(number, {42, captionEnd.y})->setAnchor({0, 0.5f});
+void PopupLayer_Zirna::addCaption(const char* text, Vec2 end) {
+    panel()->addChildAt(Label::create(text, kFont, 30, Align::Right), end)->setAnchor({1, 0.5f});
+}
+
+void PopupLayer_Zirna::addScore(int score, Vec2 start) {
+    auto* label = panel()->addChildAt(Label::create("0", kFont, 30, Align::Left), start);
+    label->setAnchor({0, 0.5f});
+    showScore(*label, score, kScoreRoomOnPanel);
 }
 
 void PopupLayer_Zirna::addButton(const char* frame, Vec2 position, Handler handler, float scale,

@@ -35,9 +35,9 @@ private:
     void initExitGame();
     void initUpdateGame();
 
-    void openPanel(float seconds = 0.5f);
     void addQuestion(const char* frame, float textScale, float widthScale = 0.9f);
-    void addScoreLine(const char* caption, Vec2 captionEnd, int value);
+    void addCaption(const char* text, Vec2 end);
+    void addScore(int score, Vec2 start);
     void addButton(const char* frame, Vec2 position, Handler handler, float scale = 1,
                    float pressedScale = 0.95f);
     void addScoreAndHomeButtons(float y);

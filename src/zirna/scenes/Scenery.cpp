@@ -1,7 +1,9 @@
 #include "zirna/scenes/Scenery.h"
 
 #include "engine/scene/Sprite.h"
+#include "shell/play/Scores.h"
 #include "zirna/Style.h"
+#include "zirna/nodes/ItemShapeGame_Zirna.h"
 #include "zirna/rules/ManagerGame_Zirna.h"
 
 namespace tarvel::zirna {
@@ -24,7 +26,8 @@ Label* addScoreboard(Node& layer, int best) {
     auto* score = layer.addChildAt(Label::create("0", kFont, 48, Align::Right), {190, 721}, z::kScores);
     score->setAnchor({1, 0.5f});
 
-    auto* record = Label::create(std::to_string(best), kFont, 48, Align::Left);
+    auto* record = Label::create("0", kFont, 48, Align::Left);
+    showScore(*record, best, kScoreRoom);
     record->setAnchor({0, 0.5f});
     record->setColor({255, 215, 0});
     layer.addChildAt(record, {290, 721}, z::kScores);
@@ -38,6 +41,10 @@ void addEmptyBoard(Node& layer, Vec2 rimPosition, int rimZ) {
         tile->setScale(tile->scaleForWidth(kTileWidth));
         layer.addChildAt(tile, ManagerGame_Zirna::getPosWithIndex(cell), z::kCells);
     }
+}
+
+void addTray(Node& layer) {
+    for (const Vec2 centre : kSlotCentres) layer.addChildAt(Sprite::fromFrame("tray_pad.png"), centre);
 }
 
 }  // namespace tarvel::zirna

@@ -16,7 +16,7 @@ void SurvivalScene_Zirna::onStarted() {
     initArrBomber();
     for (const Cell cell : kAllCells) {
         if (!std::holds_alternative<Bomb>(game_.board[cell])) continue;
-        if (auto* bomb = initBomberBlock(cell)) bomb->handleStateLoadGame(countdownAt(cell));
+        if (auto* bomb = initBomberBlock(cell)) bomb->handleStateLoadGame(getIndexValueBomber(cell));
     }
 }
 
@@ -24,7 +24,7 @@ void SurvivalScene_Zirna::finishTurn() {
     const SurvivalTurn turn = survival_.afterDrop(game_, sharedRandom());
     for (const Cell cell : turn.counted) {
         if (auto* bomb = dynamic_cast<BomberBlock_Zirna*>(bricks_[cell]))
-            bomb->handleIndexBomber(countdownAt(cell));
+            bomb->handleIndexBomber(getIndexValueBomber(cell));
     }
     if (turn.exploded) {
         isBomberExplode = true;
@@ -54,11 +54,11 @@ BomberBlock_Zirna* SurvivalScene_Zirna::getBomber() {
 BomberBlock_Zirna* SurvivalScene_Zirna::initBomberBlock(Cell cell) {
     BomberBlock_Zirna* bomb = getBomber();
     if (Node* brick = std::exchange(bricks_[cell], bomb)) brick->removeFromParent();
-    if (bomb) bomb->handleActiveBomber(cell, countdownAt(cell));
+    if (bomb) bomb->handleActiveBomber(cell, getIndexValueBomber(cell));
     return bomb;
 }
 
-int SurvivalScene_Zirna::countdownAt(Cell cell) const {
+int SurvivalScene_Zirna::getIndexValueBomber(Cell cell) const {
     return std::get<Bomb>(game_.board[cell]).indexValueBomber;
 }
 

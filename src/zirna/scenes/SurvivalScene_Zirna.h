@@ -22,7 +22,8 @@ private:
     BomberBlock_Zirna* getBomber();
     /// Shows the board's bomb on that cell, in place of the brick that was there.
     BomberBlock_Zirna* initBomberBlock(Cell cell);
-    int countdownAt(Cell cell) const;
+    /// The countdown of the bomb on that cell.
+    int getIndexValueBomber(Cell cell) const;
 
     void initRandomItemShapeTouchEnd();
     void callBackBombExplode();

@@ -32,7 +32,7 @@ TEST(Census, NoticesALayoutThatBreaksARule) {
     EXPECT_THAT(missesWith(31, Layout(readLayout("11"))), Contains(HasSubstr("outermost")));
     EXPECT_THAT(missesWith(31, census.layout(32)), Contains(HasSubstr("identical")));
     EXPECT_THAT(missesWith(31, census.layout(32).exchanged()), Contains(HasSubstr("cells of another")));
-    EXPECT_THAT(missesWith(341, census.layout(341).exchanged()), Contains(HasSubstr("reworked")));
+    EXPECT_THAT(missesWith(341, census.layout(341).exchanged()), Contains(HasSubstr("rework from")));
     EXPECT_THAT(missesWith(31, census.layout(362)), Contains(HasSubstr("within eight cells")));
 }
 

@@ -54,7 +54,7 @@ TEST(Flight, TheSweepWalksTheStepClosely) {
     Flight flight(kGridWalls, {430, 300}, 60);
     for (int step = 0; step < 2; ++step) {  // Into the wall, then away from it.
         flight.step();
-        Vec2 last = flight.previous();
+        Vec2 last = flight.getPrePosition();
         EXPECT_FALSE(flight.sweep([&](Vec2 point) {
             EXPECT_LT(distance(point, last), 0.21);
             last = point;

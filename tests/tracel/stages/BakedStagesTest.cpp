@@ -26,7 +26,7 @@ std::vector<Figure> bakedPack(int pack) {
 
 /// The mean difficulty of each run of ten stages.
 std::vector<double> difficultyByTens(int pack) {
-    constexpr int kWalkers = 200;
+    constexpr int kWalkers = 500;
     constexpr int kRun = 10;
     const std::vector<Figure> figures = bakedPack(pack);
     Random random;

@@ -66,7 +66,8 @@ Sketch rosette(Random& random) {
 }
 
 Sketch pinwheel(Random& random) {
-    const int blades = pickFrom({3, 4, 4, 5, 6, 7, 8}, random);
+    // Never four blades, here or in a lattice: bent arms would make a hooked cross.
+    const int blades = pickFrom({3, 5, 6, 5, 6, 7, 8}, random);
     return rings(blades, turns(blades), 4, random);
 }
 
@@ -94,7 +95,7 @@ Sketch lattice(Random& random) {
         {{0, -1}, {1, 0}, {0, 1}},          {{-1, -1}, {1, -1}, {-1, 1}},
         {{0, 0}, {1, 1}, {1, 2}, {0, 1}},
     };
-    const Symmetry symmetry = pickFrom({mirrors(2), mirrors(2), mirrors(4), turns(4)}, random);
+    const Symmetry symmetry = pickFrom({mirrors(2), mirrors(2), mirrors(4), mirrors(4)}, random);
     const Vec2 offset = oneIn(3, random) ? Vec2{0.5f, 0.5f} : Vec2{};
     return stamps(kShapes, {{2, 0}, {0, 2}}, offset, symmetry, random);
 }
@@ -192,12 +193,14 @@ Sketch gem(Random& random) {
     return sketch;
 }
 
-constexpr std::array<Family, 6> kFamilies{{{"Rosette", rosette},
-                                           {"Knot", knot},
-                                           {"Lattice", lattice},
-                                           {"Pinwheel", pinwheel},
-                                           {"Mosaic", mosaic},
-                                           {"Gem", gem}}};
+constexpr std::array<Family, 6> kFamilies{{
+    {"Rosette", rosette, 7},
+    {"Knot", knot, 9},
+    {"Lattice", lattice, 9},
+    {"Pinwheel", pinwheel, 4},
+    {"Mosaic", mosaic, 9},
+    {"Gem", gem, 2},
+}};
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace tarvel::tracel {
 struct Family {
     std::string_view name;
     Sketch (*sketch)(Random&);
+    int mostPerPack;  ///< Low for a family whose members look much alike.
 };
 
 std::span<const Family> ornamentFamilies();

@@ -40,7 +40,7 @@ void drawLines(cairo_t* canvas, const Figure& figure) {
     setInk(canvas, kLineInk);
     cairo_set_line_width(canvas, 16);
     for (const Line line : figure.lines) {
-        cairo_set_dash(canvas, &kDash, figure.findDrawTwiceLine(line) ? 1 : 0, 0);
+        cairo_set_dash(canvas, &kDash, figure.isDrawTwice(line) ? 1 : 0, 0);
         trace(canvas, {figure.positionOf(line.from), figure.positionOf(line.to)});
         cairo_stroke(canvas);
     }

@@ -16,6 +16,9 @@ constexpr std::size_t kMostVersions = 6;
 constexpr float kLopsidedLineBlemish = 0.8f;
 constexpr float kShortLineBlemish = 0.3f;
 constexpr float kShortLine = 80;
+/// Between its two dots, such a line has room for one dash only, and passes for an ordinary line.
+constexpr float kStubBlemish = 4;
+constexpr float kStub = 65;
 constexpr float kToleratedBlemish = 2.1f;
 
 /// A search outwards from one dot.
@@ -79,7 +82,8 @@ float countLopsided(const Figure& figure) {
 float blemishOf(const Figure& figure) {
     float blemish = countLopsided(figure) * kLopsidedLineBlemish;
     for (const Line line : figure.drawTwiceLines) {
-        blemish += segmentOf(figure, line).length() < kShortLine ? 1 + kShortLineBlemish : 1;
+        const float length = segmentOf(figure, line).length();
+        blemish += 1 + (length < kShortLine ? kShortLineBlemish : 0) + (length < kStub ? kStubBlemish : 0);
     }
     return blemish;
 }

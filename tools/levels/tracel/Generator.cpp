@@ -59,9 +59,10 @@ public:
     void fill(Pack& pack, int number) {
         const auto families = ornamentFamilies();
         std::vector seeds(families.size(), number * kSeedsPerPack);
-        while (pack.size() < kStagesPerPack) {
+        for (int round = 0; pack.size() < kStagesPerPack; ++round) {
             const std::size_t before = pack.size();
             for (std::size_t i = 0; i < families.size() && pack.size() < kStagesPerPack; ++i) {
+                if (round >= families[i].mostPerPack) continue;
                 if (auto stage = next(families[i], seeds[i], number)) pack.push_back(*stage);
             }
             if (pack.size() == before)

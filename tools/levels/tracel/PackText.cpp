@@ -84,7 +84,7 @@ private:
         const Line pass{numberOf(text[0]), numberOf(text[2])};
         const bool oneWay = text[1] == kOneWayPass;
         if ((!oneWay && text[1] != kPlainPass) || pass.from == pass.to) fail("{} is not a line", text);
-        if (figure.findDrawTwiceLine(pass)) fail("{} is passed a third time", text);
+        if (figure.isDrawTwice(pass)) fail("{} is passed a third time", text);
 
         const auto earlier = figure.findLine(pass);
         if (figure.runsAgainstArrow(pass) || (oneWay && earlier && figure.lines[*earlier] != pass)) {

@@ -8,6 +8,8 @@ namespace tarvel::pomzo::levels {
 namespace {
 
 constexpr int kUniqueDistance = 9;
+constexpr double kMostUrgency = 2;
+constexpr double kMostExactUrgency = 200;
 
 template <class Number>
 std::string spell(Range<Number> range) {
@@ -32,22 +34,37 @@ std::string Census::Reading::describe() const {
 void Census::Tally::setPart(int level, int part) {
     int& known = parts[level - reading.figure->levels.least];
     if (known == part) return;
-    if (reading.figure->kind == Figure::Kind::total) {
-        reading.value += part - known;
-    } else {
-        stale = true;
-    }
+    if (reading.figure->kind == Figure::Kind::total) reading.value += part - known;
     known = part;
+    stale = true;
 }
 
-const Census::Reading& Census::Tally::read() {
-    if (std::exchange(stale, false)) {
-        const Figure::Kind kind = reading.figure->kind;
-        reading.value = kind == Figure::Kind::median  ? medianOf(parts)
-                        : kind == Figure::Kind::least ? std::ranges::min(parts)
-                                                      : std::ranges::max(parts);
+void Census::Tally::refresh() {
+    if (!std::exchange(stale, false)) return;
+    const Range<double> target = reading.figure->target;
+    const auto below = [&] {
+        return std::ranges::count_if(parts, [&](int part) { return part < target.least; });
+    };
+    const auto above = [&] {
+        return std::ranges::count_if(parts, [&](int part) { return part > target.most; });
+    };
+    std::ptrdiff_t inTheWay = 0;
+    switch (reading.figure->kind) {
+        case Figure::Kind::total: break;
+        case Figure::Kind::least:
+            reading.value = std::ranges::min(parts);
+            inTheWay = below();
+            break;
+        case Figure::Kind::median:
+            reading.value = medianOf(parts);
+            inTheWay = std::max(below(), above()) - std::ssize(parts) / 2;
+            break;
+        case Figure::Kind::most:
+            reading.value = std::ranges::max(parts);
+            inTheWay = above();
+            break;
     }
-    return reading;
+    strain = reading.miss() + static_cast<double>(std::max<std::ptrdiff_t>(0, inTheWay));
 }
 
 Census::Census() : levels_(kClassicLayoutCount + 1), spots_(levels_.size()) {
@@ -125,15 +142,28 @@ void Census::recount(int level) {
 
 std::vector<Census::Reading> Census::readings() {
     std::vector<Reading> all;
-    for (Tally& tally : tallies_) all.push_back(tally.read());
+    for (Tally& tally : tallies_) {
+        tally.refresh();
+        all.push_back(tally.reading);
+    }
     return all;
 }
 
-Census::Shortfall Census::shortfall() {
+void Census::urge() {
+    for (Tally& tally : tallies_) {
+        tally.refresh();
+        const double most = tally.reading.figure->exact ? kMostExactUrgency : kMostUrgency;
+        tally.urgency = std::clamp(tally.urgency * (tally.strain > 0 ? 1.02 : 0.995), 1.0, most);
+    }
+}
+
+Census::Shortfall Census::shortfall(double bulkWeight) {
     Shortfall sum;
     for (Tally& tally : tallies_) {
-        const Reading& reading = tally.read();
-        (reading.figure->exact ? sum.exact : sum.others) += reading.miss() * reading.figure->weight;
+        tally.refresh();
+        const Figure& figure = *tally.reading.figure;
+        (figure.exact ? sum.exact : sum.others) +=
+            tally.strain * tally.urgency * figure.weight * (figure.bulk ? bulkWeight : 1);
     }
     return sum;
 }

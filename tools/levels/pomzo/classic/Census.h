@@ -40,7 +40,11 @@ public:
     Traits traitsAs(int level, const Layout& layout) const;
 
     std::vector<Reading> readings();
-    Shortfall shortfall();
+    /// The misses of bulk figures count `bulkWeight` times.
+    Shortfall shortfall(double bulkWeight = 1);
+    /// Makes the figures that are missed count for a little more in the shortfall, and those that are met for
+    /// a little less again, so that a stubborn miss is in the end worth upsetting others for.
+    void urge();
 
 private:
     struct Level {
@@ -56,10 +60,13 @@ private:
         Reading reading;
         /// Each level's part.
         std::vector<int> parts;
-        bool stale = false;
+        /// The miss, and more for each further level that would have to change to mend it.
+        double strain = 0;
+        double urgency = 1;
+        bool stale = true;
 
         void setPart(int level, int part);
-        const Reading& read();
+        void refresh();
     };
 
     /// Adds the level's likeness to all others to theirs and its own, or with -1 takes it away.

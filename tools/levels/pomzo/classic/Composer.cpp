@@ -10,14 +10,17 @@
 namespace tarvel::pomzo::levels {
 namespace {
 
-constexpr Range<double> kTemperature{0.08, 2.0};
-constexpr Range<double> kStrictness{2, 40};
+constexpr Range<double> kTemperature{0.15, 1.6};
+constexpr Range<double> kStrictness{3, 20};
+constexpr Range<double> kBulkWeight{0.03, 0.2};
 /// What a miss by one in a figure that is not exact costs, against flaws.
-constexpr double kMissCost = 1.5;
+constexpr double kMissCost = 2.5;
 constexpr double kRepeatedShapeCost = 3;
 /// The figures seldom gain more than this from one level, so a draft that is worse by more is not counted.
 constexpr double kMostGain = 4;
-constexpr int kRedraftTries = 24;
+constexpr int kRedraftTries = 40;
+constexpr int kRoundsPerExchange = 12;
+constexpr int kRoundsPerUrging = 20;
 
 double between(double from, double to, double progress) {
     return from * std::pow(to / from, progress);
@@ -48,13 +51,25 @@ Composer::Composer(const Drawings& drawings, std::uint32_t seed)
 }
 
 void Composer::anneal(int rounds) {
-    for (int round = 0; round < rounds; ++round) {
-        const double progress = static_cast<double>(round) / rounds;
-        strictness_ = between(kStrictness.least, kStrictness.most, progress * progress);
-        cost_ = cost();
-        for (int level = 1; level <= kClassicLayoutCount; ++level) {
-            if (drafts_[level].recipe)
-                tryChange(level, between(kTemperature.most, kTemperature.least, progress));
+    for (int round = 0; round < rounds || (round < rounds * 3 / 2 && census_.shortfall().exact > 0);
+         ++round) {
+        if (round > rounds / 3 && round % kRoundsPerUrging == 0) census_.urge();
+        runRound(std::min(1.0, static_cast<double>(round) / rounds));
+    }
+}
+
+void Composer::runRound(double progress) {
+    const double temperature = between(kTemperature.most, kTemperature.least, progress);
+    strictness_ = between(kStrictness.least, kStrictness.most, progress * progress);
+    bulkWeight_ = between(kBulkWeight.least, kBulkWeight.most, progress * progress);
+    cost_ = cost();
+    for (int level = 1; level <= kClassicLayoutCount; ++level) {
+        if (!drafts_[level].recipe) continue;
+        const double allowance = -temperature * std::log((random_.draw() + 1.0) / 0x1p31);
+        if (!lineages_[level] && random_.below(kRoundsPerExchange) == 0) {
+            tryExchanging(level, allowance);
+        } else {
+            tryVarying(level, allowance);
         }
     }
 }
@@ -65,7 +80,8 @@ Composer::Draft Composer::draft(int level, std::optional<Recipe> recipe) const {
     Draft made{.design = recipe ? recipe->make(parent) : drafts_[level].design};
     const Traits traits = census_.traitsAs(level, made.design.layout);
     made.faults = traits.change.excess + traits.loose;
-    if (recipe) made.flaws = recipe->clutter() + flawsOf(level, made.design.layout, traits);
+    if (recipe)
+        made.flaws = recipe->clutter(traits.symmetricColours) + flawsOf(level, made.design.layout, traits);
     made.recipe = std::move(recipe);
     return made;
 }
@@ -95,29 +111,52 @@ Composer::Draft Composer::adopt(int level, Draft draft) {
     return std::exchange(drafts_[level], std::move(draft));
 }
 
-void Composer::tryChange(int level, double temperature) {
-    const double allowance = -temperature * std::log((random_.draw() + 1.0) / 0x1p31);
-    Recipe recipe = *drafts_[level].recipe;
+void Composer::tryVarying(int level, double allowance) {
+    const Draft& current = drafts_[level];
+    Recipe recipe = *current.recipe;
     recipe.vary(random_);
     Draft changed = draft(level, std::move(recipe));
-    const Draft& current = drafts_[level];
-    if (costOf(changed) - costOf(current) > allowance + kMostGain + strictness_ / 2) return;
-    if (changed.design.layout == current.design.layout && changed.flaws > current.flaws) return;
+    const double worse = costOf(changed) - costOf(current);
+    if (changed.design == current.design ||
+        (descendants_[level].empty() && changed.design.layout == current.design.layout)) {
+        // No figure moves, so the recipe is free to wander.
+        if (worse > allowance || changed.recipe->shape() != current.recipe->shape()) return;
+        flaws_ += worse;
+        cost_ += worse;
+        drafts_[level] = std::move(changed);
+    } else if (worse <= allowance + kMostGain + strictness_ / 2) {
+        tryDrafts({{level, std::move(changed)}}, allowance);
+    }
+}
 
-    std::vector<std::pair<int, Draft>> replaced;
-    replaced.emplace_back(level, adopt(level, std::move(changed)));
-    for (const int descendant : descendants_[level]) {
-        replaced.emplace_back(descendant, adopt(descendant, redraft(descendant)));
+void Composer::tryExchanging(int level, double allowance) {
+    const int other = 1 + random_.below(kEarlyLevels.most);
+    if (other == level || lineages_[other] || !drafts_[other].recipe) return;
+    tryDrafts({{level, draft(level, drafts_[other].recipe)}, {other, draft(other, drafts_[level].recipe)}},
+              allowance);
+}
+
+void Composer::tryDrafts(Drafts drafts, double allowance) {
+    // From here on the list holds what was replaced.
+    std::vector<int> followers;
+    for (auto& [level, draft] : drafts) {
+        draft = adopt(level, std::move(draft));
+        followers.insert(followers.end(), descendants_[level].begin(), descendants_[level].end());
     }
-    if (const double after = cost(); after <= cost_ + allowance) {
-        cost_ = after;
-        return;
+    const auto isHopeful = [&] { return cost() <= cost_ + allowance + kMostGain + strictness_; };
+    auto follower = followers.begin();
+    for (; follower != followers.end() && isHopeful(); ++follower) {
+        drafts.emplace_back(*follower, adopt(*follower, redraft(*follower)));
     }
-    for (auto& [which, old] : replaced) adopt(which, std::move(old));
+    if (follower == followers.end() && cost() <= cost_ + allowance) {
+        cost_ = cost();
+    } else {
+        for (auto& [level, old] : drafts) adopt(level, std::move(old));
+    }
 }
 
 double Composer::cost() {
-    const auto [exact, others] = census_.shortfall();
+    const auto [exact, others] = census_.shortfall(bulkWeight_);
     return strictness_ * exact + kMissCost * others + flaws_;
 }
 

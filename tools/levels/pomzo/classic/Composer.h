@@ -17,7 +17,8 @@ public:
     /// The drawings must outlive it. One seed always gives the same levels.
     Composer(const Drawings& drawings, std::uint32_t seed);
 
-    /// Each round tries one change for every level that is not drawn whole.
+    /// Each round tries one change for every level that is not drawn whole. While an exact figure is still
+    /// missed, it goes on for up to half as many again.
     void anneal(int rounds);
 
     Census& census() { return census_; }
@@ -35,12 +36,19 @@ private:
         double flaws = 0;
     };
 
+    using Drafts = std::vector<std::pair<int, Draft>>;
+
     Draft draft(int level, std::optional<Recipe> recipe) const;
     /// The level made again after its parent has changed, by another recipe if its own no longer suits.
     Draft redraft(int level);
     /// Gives back the draft that it replaces.
     Draft adopt(int level, Draft draft);
-    void tryChange(int level, double temperature);
+    void runRound(double progress);
+    void tryVarying(int level, double allowance);
+    /// Two levels that stand on their own change places, which leaves the figures of the first 200 alone.
+    void tryExchanging(int level, double allowance);
+    /// Keeps the new drafts, and what follows from them, unless the cost rises by more than `allowance`.
+    void tryDrafts(Drafts drafts, double allowance);
     double costOf(const Draft& draft) const { return strictness_ * draft.faults + draft.flaws; }
     double cost();
 
@@ -57,6 +65,7 @@ private:
     double flaws_ = 0;
     /// What a miss by one in an exact figure costs. It grows as the set cools.
     double strictness_ = 1;
+    double bulkWeight_ = 1;
     double cost_ = 0;
 };
 

@@ -10,8 +10,14 @@ using Measure = std::function<int(const Traits&)>;
 
 constexpr Range<int> kAllLevels{1, 510};
 constexpr Range<int> kLateLevels{201, 510};
-/// For figures that add up the balls of many levels.
-constexpr double kLightWeight = 0.05;
+/// For figures that count balls, where the others count layouts.
+constexpr double kSizeWeight = 0.5;
+constexpr double kLightWeight = 0.25;
+/// For figures that can only be met by making layouts look more haphazard.
+constexpr double kPlainLooksWeight = 0.4;
+/// For figures that few recipes meet, and that must be settled before the set has cooled.
+constexpr double kReworkWeight = 1.5;
+constexpr double kRareWeight = 4;
 
 /// The late levels of one page of the level select.
 struct Page {
@@ -48,6 +54,11 @@ Measure ballsOfColour(int colour) {
     return [=](const Traits& traits) { return traits.ballsOfColour[colour]; };
 }
 
+void inBulk(Figure& figure, double weight) {
+    figure.bulk = true;
+    figure.weight = weight;
+}
+
 class FigureList {
 public:
     FigureList() {
@@ -61,9 +72,9 @@ public:
     std::vector<Figure> figures;
 
 private:
-    void require(Range<int> levels, std::string name, Measure measure, Range<double> target,
-                 Figure::Kind kind = total) {
-        figures.push_back({levels, std::move(name), kind, std::move(measure), target, true});
+    Figure& require(Range<int> levels, std::string name, Measure measure, Range<double> target,
+                    Figure::Kind kind = total) {
+        return figures.emplace_back(Figure{levels, std::move(name), kind, std::move(measure), target, true});
     }
 
     Figure& prefer(Range<int> levels, std::string name, Measure measure, Range<double> target,
@@ -76,16 +87,20 @@ private:
         require(kAllLevels, "balls in an outermost cell", &Traits::outermost, 1);
         require(kAllLevels, "layouts identical to another", having(&Likeness::identical), 2);
         require(kAllLevels, "layouts of 68 balls or more", within(&Traits::balls, {68, kSpotCount}), 3);
-        require(
-            kAllLevels, "changes beyond what a reworked level may make",
-            [](const Traits& t) { return t.change.excess; }, 0);
+        for (const Lineage& lineage : lineages()) {
+            require(
+                lineage.levels,
+                fmt::format("changes beyond those allowed in a rework from level {}", lineage.firstParent),
+                [](const Traits& t) { return t.change.excess; }, 0)
+                .weight = kReworkWeight;
+        }
         require(kEarlyLevels, "layouts with the cells of another of them", having(&Likeness::sameCellsEarly),
                 13);
         require(kUniqueLevels, "layouts within eight cells of another", having(&Likeness::close), 0);
     }
 
     void addEarlyLevels() {
-        require(kEarlyLevels, "balls", &Traits::balls, 5890);
+        inBulk(require(kEarlyLevels, "balls", &Traits::balls, 5890), 1);
         require(kEarlyLevels, "median balls", &Traits::balls, 28, median);
         for (int size = 0; const double count : {1, 13, 105, 57, 15, 6, 3}) {
             require(kEarlyLevels, fmt::format("layouts of {} to {} balls", size, size + 9),
@@ -103,8 +118,9 @@ private:
             ++colours;
         }
         for (int colour = 0; const double count : {633, 879, 758, 959, 755, 670, 774, 462}) {
-            prefer(kEarlyLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count)
-                .weight = kLightWeight;
+            inBulk(
+                prefer(kEarlyLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count),
+                kLightWeight);
             ++colour;
         }
     }
@@ -120,10 +136,11 @@ private:
         for (const int level : {218, 259, 260, 341, 357, 362, 485}) {
             require(
                 level, "balls that join one of their colour",
-                [](const Traits& t) { return t.balls - t.groups; }, 0);
+                [](const Traits& t) { return t.balls - t.groups; }, 0)
+                .weight = kRareWeight;
         }
         require(15, "balls of colour 7", ballsOfColour(7), 3);
-        require(447, "mirrored in cells and colours", &Traits::mirroredColours, 1);
+        require(447, "mirrored in cells and colours", &Traits::mirroredColours, 1).weight = kRareWeight;
         require({448, 510}, "layouts mirrored in cells and colours", &Traits::mirroredColours, 0);
         require(kLateLevels, "layouts of 14 balls or fewer", within(&Traits::balls, {0, 14}), 1);
         require(
@@ -132,10 +149,10 @@ private:
     }
 
     void addPage(const Page& page) {
-        require(page.levels, "balls", &Traits::balls, page.balls);
-        prefer(page.levels, "fewest balls", &Traits::balls, page.fewestBalls, least);
-        prefer(page.levels, "median balls", &Traits::balls, page.medianBalls, median);
-        prefer(page.levels, "most balls", &Traits::balls, page.mostBalls, most);
+        inBulk(require(page.levels, "balls", &Traits::balls, page.balls), 1);
+        prefer(page.levels, "fewest balls", &Traits::balls, page.fewestBalls, least).weight = kSizeWeight;
+        prefer(page.levels, "median balls", &Traits::balls, page.medianBalls, median).weight = kSizeWeight;
+        prefer(page.levels, "most balls", &Traits::balls, page.mostBalls, most).weight = kSizeWeight;
         for (int colours = kColourCount; const double count : page.byColours) {
             prefer(page.levels, fmt::format("layouts in {} colours", colours),
                    within(&Traits::colours, colours), count);
@@ -144,16 +161,18 @@ private:
         prefer(page.levels, "last line of the shallowest", &Traits::deepestLine, page.shallowest, least);
         prefer(page.levels, "last line of the deepest", &Traits::deepestLine, page.deepest, most);
         prefer(page.levels, "layouts without a group of three", within(&Traits::largestGroup, {1, 2}),
-               page.ungrouped);
+               page.ungrouped)
+            .weight = kPlainLooksWeight;
         prefer(page.levels, "layouts mirrored in cells", &Traits::mirroredCells, page.mirroredCells);
         prefer(page.levels, "layouts mirrored in cells and colours", &Traits::mirroredColours,
-               page.mirroredColours);
+               page.mirroredColours)
+            .weight = kPlainLooksWeight;
     }
 
     void addLateLevels() {
-        require(kLateLevels, "balls", &Traits::balls, 10782);
+        inBulk(require(kLateLevels, "balls", &Traits::balls, 10782), 1);
         require(kLateLevels, "layouts in fewer than three colours", within(&Traits::colours, {0, 2}), 0);
-        prefer(kLateLevels, "median balls", &Traits::balls, 35, median);
+        prefer(kLateLevels, "median balls", &Traits::balls, 35, median).weight = kSizeWeight;
         for (int line = 3; const double count : {1, 5, 26, 55, 109, 101, 13}) {
             prefer(kLateLevels, fmt::format("layouts down to line {}", line),
                    within(&Traits::deepestLine, line), count);
@@ -162,8 +181,9 @@ private:
         const Range<double> between{1125, 1483};
         for (int colour = 0; const auto count : std::array<Range<double>, kColourCount>{
                                  1125, 1483, between, 1582, between, between, between, 1022}) {
-            prefer(kLateLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count)
-                .weight = kLightWeight;
+            inBulk(
+                prefer(kLateLevels, fmt::format("balls of colour {}", colour), ballsOfColour(colour), count),
+                kLightWeight);
             ++colour;
         }
         prefer(
@@ -173,12 +193,13 @@ private:
         prefer(kLateLevels, "layouts that add to an earlier one", having(&Likeness::held), 53);
         prefer(kLateLevels, "layouts that hold an earlier one in exchanged colours",
                having(&Likeness::heldExchanged), 65);
-        prefer(kLateLevels, "balls added below the earlier layout, less those added within it",
-               [](const Traits& t) { return 2 * t.change.addedBelow - t.change.added; }, {-150, 150})
-            .weight = kLightWeight;
-        prefer(kLateLevels, "balls added just below it, less those added further down",
-               [](const Traits& t) { return 2 * t.change.addedJustBelow - t.change.addedBelow; }, {1, 1000})
-            .weight = kLightWeight;
+        inBulk(prefer(kLateLevels, "balls added below the earlier layout, less those added within it",
+                      [](const Traits& t) { return 2 * t.change.addedBelow - t.change.added; }, {-150, 150}),
+               kLightWeight);
+        inBulk(prefer(kLateLevels, "balls added just below it, less those added further down",
+                      [](const Traits& t) { return 2 * t.change.addedJustBelow - t.change.addedBelow; },
+                      {1, 1000}),
+               kLightWeight);
     }
 };
 

@@ -28,6 +28,8 @@ struct Figure {
     bool exact = false;
     /// What a miss by one weighs against a miss in other figures.
     double weight = 1;
+    /// It adds up the balls of many levels, so nearly every change moves it and small ones can settle it.
+    bool bulk = false;
 };
 
 const std::vector<Figure>& classicFigures();

@@ -47,10 +47,29 @@ int Layout::deepestLine() const {
     return lineOf(last);
 }
 
-Layout Layout::mirrored() const {
+int Layout::doubledMiddle() const {
+    int leftmost = kSpotsPerLine;
+    int rightmost = -kSpotsPerLine;
+    for (Spot spot = 0; spot < kSpotCount; ++spot) {
+        if (!holds(spot)) continue;
+        leftmost = std::min(leftmost, offsetOf(spot));
+        rightmost = std::max(rightmost, offsetOf(spot));
+    }
+    return leftmost + rightmost;
+}
+
+std::optional<int> Layout::axis() const {
+    const int middle = doubledMiddle() / 2;
+    for (Spot spot = 0; spot < kSpotCount; ++spot) {
+        if (holds(spot) && !holds(mirrorOf(spot, middle))) return std::nullopt;
+    }
+    return middle;
+}
+
+Layout Layout::mirrored(int axis) const {
     Layout image;
     for (Spot spot = 0; spot < kSpotCount; ++spot) {
-        if (holds(spot)) image.set(mirrorOf(spot), at(spot));
+        if (holds(spot) && mirrorOf(spot, axis) != kNowhere) image.set(mirrorOf(spot, axis), at(spot));
     }
     return image;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,8 +37,14 @@ constexpr int offsetOf(Spot spot) {
 constexpr bool isInner(Spot spot) {
     return spot != kNowhere && offsetOf(spot) >= -7 && offsetOf(spot) <= 7;
 }
-constexpr Spot mirrorOf(Spot spot) {
-    return spot - offsetOf(spot);
+/// The inner spot with this line and offset, if there is one.
+constexpr Spot spotAt(int line, int offset) {
+    const bool exists = line >= 0 && line < kLines && offset >= -7 && offset <= 7 && (line + offset) % 2 != 0;
+    return exists ? line * kSpotsPerLine + (offset + kSpotsPerLine - 1) / 2 : kNowhere;
+}
+/// Across the upright line at the offset `axis`.
+constexpr Spot mirrorOf(Spot spot, int axis = 0) {
+    return spotAt(lineOf(spot), 2 * axis - offsetOf(spot));
 }
 
 /// Left, right, the two above and the two below.
@@ -56,13 +63,18 @@ public:
     int neighboursOf(Spot spot) const;
     /// The deepest line that holds a ball.
     int deepestLine() const;
+    /// The offsets of the leftmost ball and the rightmost, added up.
+    int doubledMiddle() const;
+    /// The upright line about which its cells are their own mirror image, if there is one.
+    std::optional<int> axis() const;
 
     void set(Spot spot, int colour) {
         colours_[spot] = static_cast<std::int8_t>(colour);
         spots_[spot] = colour != kEmpty;
     }
 
-    Layout mirrored() const;
+    /// Turned left for right. A ball in an outermost cell is lost.
+    Layout mirrored(int axis = 0) const;
     /// With each colour exchanged for its fixed successor, as levels that come back in new colours are.
     Layout exchanged() const;
     /// Every ball of `part` is here too, in the same colour.

@@ -5,6 +5,9 @@ namespace {
 
 using enum Colours;
 
+/// In balls.
+constexpr int kNoticeable = 4;
+
 constexpr Range<int> kAny{0, kSpotCount};
 constexpr Range<int> kSomeAdded{0, 12};
 constexpr Range<int> kFewDropped{0, 3};
@@ -124,6 +127,10 @@ constexpr Lineage kLineages[] = {
 
 }  // namespace
 
+std::span<const Lineage> lineages() {
+    return kLineages;
+}
+
 const Lineage* lineageOf(int level) {
     const auto* found = std::ranges::find_if(
         kLineages, [=](const Lineage& lineage) { return lineage.levels.contains(level); });
@@ -133,6 +140,7 @@ const Lineage* lineageOf(int level) {
 Change::Change(const Lineage& lineage, const Layout& parent, const Layout& layout) {
     const Layout inherited = lineage.inherit(parent);
     const int deepest = parent.deepestLine();
+    slight = !layout.differsFrom(parent, kNoticeable);
     for (Spot spot = 0; spot < kSpotCount; ++spot) {
         const std::pair colours{inherited.at(spot), layout.at(spot)};
         if (colours.first == colours.second) continue;

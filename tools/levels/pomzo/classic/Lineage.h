@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "levels/pomzo/classic/Layout.h"
@@ -29,6 +30,7 @@ struct Lineage {
     }
 };
 
+std::span<const Lineage> lineages();
 /// None for a level that stands on its own.
 const Lineage* lineageOf(int level);
 
@@ -41,6 +43,8 @@ struct Change {
     int recoloured = 0;
     /// How far all this lies outside of what the lineage allows.
     int excess = 0;
+    /// A player could take the two for the same level.
+    bool slight = false;
 
     Change() = default;
     Change(const Lineage& lineage, const Layout& parent, const Layout& layout);

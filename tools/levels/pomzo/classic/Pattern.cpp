@@ -7,10 +7,10 @@ namespace tarvel::pomzo::levels {
 namespace {
 
 /// What the bands are counted along.
-enum class Axis { down, across, falling, rising, rings };
+enum class Direction { down, across, falling, rising, rings };
 
 struct Weave {
-    Axis axis;
+    Direction along;
     /// The right half mirrors the left.
     bool folded;
     int bandWidth;
@@ -20,7 +20,7 @@ struct Weave {
     double clutter;
 };
 
-using enum Axis;
+using enum Direction;
 
 constexpr Weave kWeaves[] = {
     // Stripes.
@@ -64,18 +64,19 @@ constexpr Weave kWeaves[] = {
 };
 
 constexpr int kShifts = 4;
-constexpr double kCounterchangeClutter = 0.5;
+/// For a weave of two like halves that do not come out alike.
+constexpr double kLopsidedClutter = 0.7;
 
 /// Never negative.
-int distanceAlong(Axis axis, int line, int offset, int shift) {
-    switch (axis) {
+int distanceAlong(Direction direction, int line, int offset, int shift) {
+    switch (direction) {
         case down: return line + shift;
         case across: return (offset + 9 + shift) / 2;
         case falling: return (offset - line + 19) / 2 + shift;
         case rising: return (offset + line + 9) / 2 + shift;
         case rings: break;
     }
-    const int fromCentre = std::abs(line - 1 - shift);
+    const int fromCentre = std::abs(line - 2 - shift);
     return fromCentre + std::max(0, std::abs(offset) - fromCentre) / 2;
 }
 
@@ -89,27 +90,28 @@ Pattern::Pattern(int colours, Random& random)
     for (int i = 1; i < kColourCount; ++i) std::swap(palette_[i], palette_[random.below(i + 1)]);
 }
 
-int Pattern::colourAt(Spot spot) const {
+int Pattern::colourAt(Spot spot, int axis) const {
     const Weave& weave = kWeaves[weave_];
-    const int offset = weave.folded ? std::abs(offsetOf(spot)) : offsetOf(spot);
-    int band = distanceAlong(weave.axis, lineOf(spot), offset, shift_) / weave.bandWidth;
+    const int offset = weave.folded ? std::abs(offsetOf(spot) - axis) : offsetOf(spot);
+    int band = distanceAlong(weave.along, lineOf(spot), offset, shift_) / weave.bandWidth;
     band += weave.stagger * (lineOf(spot) / weave.tileLines);
-    if (weave.folded && counterchanged_ && offsetOf(spot) > 0) band += colours_ / 2;
+    if (weave.folded && counterchanged_ && offsetOf(spot) > axis) band += colours_ / 2;
     return palette_[band % colours_];
 }
 
-Layout Pattern::cloth() const {
+Layout Pattern::cloth(int axis) const {
     Layout cloth;
     for (Spot spot = 0; spot < kSpotCount; ++spot) {
-        if (isInner(spot)) cloth.set(spot, colourAt(spot));
+        if (isInner(spot)) cloth.set(spot, colourAt(spot, axis));
     }
     return cloth;
 }
 
-double Pattern::clutter() const {
+double Pattern::clutter(bool symmetric) const {
     if (colours_ == 1) return 0;
     const Weave& weave = kWeaves[weave_];
-    return weave.clutter + (weave.folded && counterchanged_ ? kCounterchangeClutter : 0);
+    const bool lopsided = weave.folded && !symmetric && (counterchanged_ || weave.along != down);
+    return weave.clutter + (lopsided ? kLopsidedClutter : 0);
 }
 
 void Pattern::vary(Random& random) {

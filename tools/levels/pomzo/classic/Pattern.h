@@ -14,11 +14,13 @@ public:
     /// Any weave, in `colours` different colours.
     Pattern(int colours, Random& random);
 
-    int colourAt(Spot spot) const;
+    /// `axis` is the offset at which a pattern with two like halves is folded.
+    int colourAt(Spot spot, int axis) const;
     /// A ball in every inner spot.
-    Layout cloth() const;
-    /// How restless it looks, from 0 for broad stripes to about 2 for beads.
-    double clutter() const;
+    Layout cloth(int axis) const;
+    /// How restless it looks, from 0 for broad stripes to about 2 for beads, in a layout that ends up
+    /// symmetric or not.
+    double clutter(bool symmetric) const;
 
     /// Changes one thing about it.
     void vary(Random& random);

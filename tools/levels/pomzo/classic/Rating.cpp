@@ -12,9 +12,11 @@ namespace {
 using ClassicSolver = Solver<ClassicMode>;
 
 /// The shares of the fair solver's wins that earn three stars, and two or more.
-constexpr double kThreeStarShare = 0.35;
-constexpr double kTwoStarShare = 0.9;
-constexpr int kLeastGoalGap = 3;
+constexpr double kThreeStarShare = 0.4;
+constexpr double kTwoStarShare = 0.95;
+/// Three stars never hang on the colours of the first few balls alone.
+constexpr int kLeastGoal = 3;
+constexpr int kLeastGoalGap = 5;
 /// Goals are not drawn from fewer wins than this while more tries may bring them.
 constexpr std::size_t kEnoughWins = 8;
 constexpr int kMostTries = 1500;
@@ -38,7 +40,7 @@ StarGoals goalsFrom(const std::vector<int>& wins) {
     const auto reachedBy = [&](double share) {
         return wins[static_cast<std::size_t>(share * static_cast<double>(wins.size()))];
     };
-    const int threeStars = reachedBy(kThreeStarShare);
+    const int threeStars = std::max(reachedBy(kThreeStarShare), kLeastGoal);
     return {threeStars, std::max(reachedBy(kTwoStarShare), threeStars + kLeastGoalGap)};
 }
 

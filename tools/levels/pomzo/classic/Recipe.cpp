@@ -12,7 +12,7 @@ Pattern anyPattern(Random& random) {
 }
 
 Design painted(const Layout& shape, const Pattern& pattern) {
-    Design design{.cloth = pattern.cloth()};
+    Design design{.cloth = pattern.cloth(shape.doubledMiddle() / 2)};
     for (Spot spot = 0; spot < kSpotCount; ++spot) {
         if (shape.holds(spot)) design.layout.set(spot, design.cloth.at(spot));
     }
@@ -22,13 +22,14 @@ Design painted(const Layout& shape, const Pattern& pattern) {
 }  // namespace
 
 Design Design::ofPicture(const Layout& picture) {
+    const int axis = picture.doubledMiddle() / 2;
     Layout cloth = picture;
     for (Layout known; known != cloth;) {
         known = cloth;
         for (Spot spot = 0; spot < kSpotCount; ++spot) {
             // Above before beside before below, and the inner side first so that both halves grow alike.
             for (const int side :
-                 offsetOf(spot) < 0 ? std::array{3, 2, 1, 0, 5, 4} : std::array{2, 3, 0, 1, 4, 5}) {
+                 offsetOf(spot) < axis ? std::array{3, 2, 1, 0, 5, 4} : std::array{2, 3, 0, 1, 4, 5}) {
                 if (isInner(spot) && !cloth.holds(spot)) cloth.set(spot, known.at(around(spot)[side]));
             }
         }
@@ -53,10 +54,10 @@ Design Recipe::make(const Design& parent) const {
     return design;
 }
 
-double Recipe::clutter() const {
-    if (!reworks()) return shape() && shape()->isPicture ? kPictureClutter : pattern_.clutter();
+double Recipe::clutter(bool symmetric) const {
+    if (!reworks()) return shape() && shape()->isPicture ? kPictureClutter : pattern_.clutter(symmetric);
     double sum = 0;
-    for (const Retouch& retouch : retouches_) sum += retouch.clutter();
+    for (const Retouch& retouch : retouches_) sum += retouch.clutter(symmetric);
     return sum;
 }
 

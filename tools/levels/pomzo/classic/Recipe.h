@@ -16,6 +16,8 @@ struct Design {
 
     /// For a layout in colours of its own, each of which spreads to the spots nearest to it.
     static Design ofPicture(const Layout& picture);
+
+    bool operator==(const Design&) const = default;
 };
 
 class Recipe {
@@ -25,7 +27,8 @@ public:
 
     /// `parent` is looked at only when there is a lineage.
     Design make(const Design& parent) const;
-    double clutter() const;
+    /// `symmetric` tells whether the colours of what it makes are.
+    double clutter(bool symmetric) const;
     /// The shape that it starts from. None when it has a lineage.
     const Drawings::Shape* shape() const { return lineage_ ? nullptr : &drawings_->shapes[shape_]; }
 

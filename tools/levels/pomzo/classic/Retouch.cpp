@@ -36,23 +36,26 @@ Retouch::Retouch(Random& random)
       spot_(anyInnerSpot(random)),
       lines_(anyLineCount(random)),
       dyed_(random.below(kColourCount)),
+      slant_(2 * random.below(3) - 2),
       continuesCloth_(random.below(2) == 0),
       paint_(anyPaintColours(random), random) {}
 
-bool Retouch::takes(const Layout& layout, Spot spot, bool mirrored) const {
+bool Retouch::takes(const Layout& layout, Spot spot, std::optional<int> axis) const {
     if (!isInner(spot) || layout.holds(spot) == adds()) return false;
+    if (axis && mirrorOf(spot, *axis) == kNowhere) return false;
     const int above = layout.holds(around(spot)[2]) + layout.holds(around(spot)[3]);
-    const bool left = hasBallBeyond(layout, spot, -1);
-    const bool right = hasBallBeyond(layout, spot, 1);
-    const bool chosen = spot == spot_ || (mirrored && spot == mirrorOf(spot_));
+    const auto sides = [&] { return hasBallBeyond(layout, spot, -1) + hasBallBeyond(layout, spot, 1); };
+    const bool chosen = spot == spot_ || (axis && spot == mirrorOf(spot_, *axis));
     switch (kind_) {
         case Kind::fringe: return above > 0;
         case Kind::taper: return above == 2;
-        case Kind::widen: return left != right && (layout.holds(spot - 1) || layout.holds(spot + 1));
-        case Kind::fillGaps: return left && right;
+        case Kind::lengthen:
+            return above > 0 && layout.holds(spotAt(lineOf(spot) - 2, offsetOf(spot) - (axis ? 0 : slant_)));
+        case Kind::widen: return sides() == 1 && (layout.holds(spot - 1) || layout.holds(spot + 1));
+        case Kind::fillGaps: return sides() == 2;
         case Kind::fillNooks: return layout.neighboursOf(spot) >= 3;
-        case Kind::bead: return chosen && (mirrored || layout.neighboursOf(spot) >= 2);
-        case Kind::narrow: return left != right;
+        case Kind::bead: return chosen && (axis || layout.neighboursOf(spot) >= 2);
+        case Kind::narrow: return sides() == 1;
         case Kind::dye: return layout.at(spot) == dyed_;
         case Kind::pierce:
         case Kind::jewel: return chosen;
@@ -62,23 +65,26 @@ bool Retouch::takes(const Layout& layout, Spot spot, bool mirrored) const {
 
 void Retouch::apply(Layout& layout, const Layout& cloth) const {
     const Layout before = layout;
-    const bool mirrored = before.mirrored().spots() == before.spots();
-    // A taper grows from its own last line; everything else is laid out on the layout as it was.
-    const Layout& guide = kind_ == Kind::taper ? layout : before;
+    const std::optional<int> axis = before.axis();
+    // These two grow from their own last line; the others are laid out on the layout as it was.
+    const Layout& guide = kind_ == Kind::taper || kind_ == Kind::lengthen ? layout : before;
     const Spot first = spot_ - columnOf(spot_);
     const Spot end = std::min(kSpotCount, first + lines_ * kSpotsPerLine);
     for (Spot spot = first; spot < end; ++spot) {
-        if (!takes(guide, spot, mirrored)) continue;
+        if (!takes(guide, spot, axis)) continue;
         layout.set(spot, drops()                     ? Layout::kEmpty
                          : adds() && continuesCloth_ ? cloth.at(spot)
-                                                     : paint_.colourAt(spot));
+                                                     : paint_.colourAt(spot, axis.value_or(0)));
     }
 }
 
-double Retouch::clutter() const {
+double Retouch::clutter(bool symmetric) const {
     const bool pointwise = kind_ == Kind::bead || kind_ == Kind::pierce || kind_ == Kind::jewel;
     const bool painted = !drops() && !(adds() && continuesCloth_);
-    return (pointwise ? 0.8 : 0.3) + (painted ? 0.3 + paint_.clutter() / 2 : 0);
+    const double shaping = pointwise ? 0.5 : 0.2;
+    const double painting = painted ? (adds() ? 0.15 : 0.3) + paint_.clutter(symmetric) / 3 : 0;
+    // A change of colour that is not answered on the other side looks like a slip.
+    return shaping + (symmetric ? 1 : pointwise ? 4 : 2.5) * painting;
 }
 
 void Retouch::vary(Random& random) {

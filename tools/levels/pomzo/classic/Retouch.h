@@ -13,8 +13,8 @@ public:
 
     /// `cloth` gives the colours with which the layout's own pattern would go on.
     void apply(Layout& layout, const Layout& cloth) const;
-    /// How much it is likely to look like an accident.
-    double clutter() const;
+    /// How much it is likely to look like an accident, on a layout whose colours end up symmetric or not.
+    double clutter(bool symmetric) const;
 
     /// Changes one thing about it.
     void vary(Random& random);
@@ -24,6 +24,7 @@ private:
         // They add balls.
         fringe,
         taper,
+        lengthen,
         widen,
         fillGaps,
         fillNooks,
@@ -42,7 +43,7 @@ private:
     bool adds() const { return kind_ <= Kind::bead; }
     bool drops() const { return !adds() && kind_ <= Kind::pierce; }
     /// Which spots of a line it changes.
-    bool takes(const Layout& layout, Spot spot, bool mirrored) const;
+    bool takes(const Layout& layout, Spot spot, std::optional<int> axis) const;
 
     Kind kind_;
     /// Where it begins, and the lines that it runs over from there.
@@ -50,6 +51,8 @@ private:
     int lines_;
     /// For a dye, the colour that it replaces.
     int dyed_;
+    /// For a lengthening, how far the shape moves to the right in two lines.
+    int slant_;
     bool continuesCloth_;
     Pattern paint_;
 };

@@ -17,9 +17,11 @@ int spread(const Layout& layout, Spot spot, Spots& marked, Joins joins) {
 }  // namespace
 
 Traits::Traits(const Layout& layout) : deepestLine(layout.deepestLine()) {
-    const Layout image = layout.mirrored();
-    mirroredCells = image.spots() == layout.spots();
-    mirroredColours = image == layout;
+    const std::optional<int> axis = layout.axis();
+    symmetricCells = axis.has_value();
+    symmetricColours = axis && layout.mirrored(*axis) == layout;
+    mirroredCells = axis == 0;
+    mirroredColours = mirroredCells && symmetricColours;
     endsInPoint = true;
 
     Spots grouped;
@@ -31,14 +33,12 @@ Traits::Traits(const Layout& layout) : deepestLine(layout.deepestLine()) {
         colours += ballsOfColour[colour]++ == 0;
         outermost += !isInner(spot);
         if (lineOf(spot) == deepestLine && offsetOf(spot) != 0) endsInPoint = false;
-        if (lineOf(spot) == 0) {
-            ++anchors;
-            if (!linked[spot]) spread(layout, spot, linked, [](Spot) { return true; });
-        }
+        if (lineOf(spot) == 0 && !linked[spot]) spread(layout, spot, linked, [](Spot) { return true; });
         if (!grouped[spot]) {
             const int size =
                 spread(layout, spot, grouped, [&](Spot next) { return layout.at(next) == colour; });
             ++groups;
+            anchorGroups += lineOf(spot) == 0;
             singles += size == 1;
             largestGroup = std::max(largestGroup, size);
         }

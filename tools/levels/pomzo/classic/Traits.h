@@ -30,10 +30,14 @@ struct Traits {
     int groups = 0;
     int singles = 0;
     int largestGroup = 0;
-    /// Balls in the top row, balls that do not hang from it, and balls in an outermost cell.
-    int anchors = 0;
+    /// Balls that do not hang from the top row, and balls in an outermost cell.
     int loose = 0;
     int outermost = 0;
+    /// The groups that reach into the top row. When they have popped, the level is won.
+    int anchorGroups = 0;
+    /// About any upright line, and about the middle of the screen.
+    bool symmetricCells = false;
+    bool symmetricColours = false;
     bool mirroredCells = false;
     bool mirroredColours = false;
     /// The last line holds one ball, in the middle.

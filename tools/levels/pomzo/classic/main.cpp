@@ -26,7 +26,7 @@ struct Options {
     int rounds = 40000;
     int first = 1;
     int last = kClassicLayoutCount;
-    int tries = 60;
+    int tries = 50;
     int threads = 3;
 };
 
