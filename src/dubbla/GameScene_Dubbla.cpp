@@ -19,22 +19,13 @@ Scene* GameScene_Dubbla::createScene() {
     clearInstance();
     GameScene_Dubbla* layer = getInstance();
     layer->initScene();
-    Progress::markGameOpen(layer->countRowColumnGame);
+    Progress::saveLastSide(layer->countRowColumnGame);
     CallBackNativeAd_Dubbla::getInstance()->showAdFullScreen();
     return Scene::with(layer);
 }
 
-GameScene_Dubbla* GameScene_Dubbla::getInstance() {
-    if (!instance) instance = make<GameScene_Dubbla>();
-    return instance;
-}
-
 GameScene_Dubbla::GameScene_Dubbla()
     : countRowColumnGame(ManagerGame_Dubbla::countRowColumn), game_({Board(countRowColumnGame)}) {}
-
-GameScene_Dubbla::~GameScene_Dubbla() {
-    if (instance == this) clearInstance();
-}
 
 void GameScene_Dubbla::initScene() {
     ManagerGame_Dubbla::initManagerGame();

@@ -8,20 +8,17 @@
 #include "dubbla/view/ScoreBox.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "shell/play/SingleInstance.h"
 #include "shell/ui/PushButton.h"
 
 namespace tarvel::dubbla {
 
-class GameScene_Dubbla : public Layer {
+class GameScene_Dubbla : public Layer, public SingleInstance<GameScene_Dubbla> {
 public:
     /// A scene with a new instance, which continues the saved game of the chosen size or starts one.
     static Scene* createScene();
-    /// The layer that was built last. When there is none, an empty one with a score of 0 stands in.
-    static GameScene_Dubbla* getInstance();
-    static void clearInstance() { instance = nullptr; }
 
     GameScene_Dubbla();
-    ~GameScene_Dubbla() override;
 
     int getScoreGame() const { return game_.state().scoreGame; }
 
@@ -57,8 +54,6 @@ private:
     void handleUndoGamePlay();
     void callBackReplayGame();
     void callBackHomeGame();
-
-    static inline GameScene_Dubbla* instance = nullptr;
 
     int countRowColumnGame;
     Game game_;

@@ -5,6 +5,7 @@
 #include "dubbla/rules/Game.h"
 #include "engine/app/Services.h"
 #include "shell/hub/SharedKeys.h"
+#include "shell/play/Scores.h"
 
 namespace tarvel::dubbla {
 
@@ -31,9 +32,7 @@ int ManagerGame_Dubbla::getHighScoreWithTypeBoard() {
 }
 
 void ManagerGame_Dubbla::saveHighScoreWithTypeBoard(int score) {
-    if (score <= getHighScoreWithTypeBoard()) return;
-    settings().setInt(dubblaBestScoreKey(countRowColumn), score);
-    settings().flush();
+    submitBestScore(dubblaBestScoreKey(countRowColumn), score);
 }
 
 }  // namespace tarvel::dubbla

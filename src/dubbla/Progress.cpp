@@ -5,6 +5,7 @@
 #include "dubbla/BoardSize.h"
 #include "dubbla/rules/SaveFormat.h"
 #include "engine/app/Services.h"
+#include "shell/play/KeptGame.h"
 
 namespace tarvel::dubbla {
 namespace {
@@ -12,31 +13,18 @@ namespace {
 constexpr const char* kTutorialShownKey = "IS_THE_FIRT_PLAY_NEW_DUBBLA";
 constexpr const char* kLastSideKey = "COUNT_ROW_COLUMN_GAME";
 
-std::string gameOpenKey(int side) {
-    return fmt::format("{}_IS_SAVE_GAME_NEW_DUBBLA", side);
-}
-
-std::string gameFile(int side) {
-    return fmt::format("{}_data_dubbla.plist", side);
-}
-
-bool isSet(std::string_view flag) {
-    return settings().getInt(flag) == 1;
-}
-
-void storeFlag(std::string_view flag, bool set) {
-    settings().setInt(flag, set ? 1 : 0);
-    settings().flush();
+KeptGame keptGame(int side) {
+    return {fmt::format("{}_data_dubbla.plist", side), fmt::format("{}_IS_SAVE_GAME_NEW_DUBBLA", side)};
 }
 
 }  // namespace
 
 bool Progress::tutorialShown() {
-    return isSet(kTutorialShownKey);
+    return settings().getInt(kTutorialShownKey) == 1;
 }
 
 void Progress::markTutorialShown() {
-    storeFlag(kTutorialShownKey, true);
+    settings().storeInt(kTutorialShownKey, 1);
 }
 
 std::optional<int> Progress::lastSide() {
@@ -46,21 +34,20 @@ std::optional<int> Progress::lastSide() {
 }
 
 std::optional<GameState> Progress::loadGame(int side) {
-    if (!isSet(gameOpenKey(side))) return std::nullopt;
-    return readGame(saves().read(gameFile(side)), side);
+    const auto file = keptGame(side).load();
+    return file ? readGame(*file, side) : std::nullopt;
 }
 
 void Progress::saveGame(const GameState& state) {
-    saves().write(gameFile(state.board.side()), writeGame(state));
+    keptGame(state.board.side()).keep(writeGame(state));
 }
 
-void Progress::markGameOpen(int side) {
-    settings().setInt(kLastSideKey, side);
-    storeFlag(gameOpenKey(side), true);
+void Progress::saveLastSide(int side) {
+    settings().storeInt(kLastSideKey, side);
 }
 
 void Progress::markGameClosed(int side) {
-    storeFlag(gameOpenKey(side), false);
+    keptGame(side).forget();
 }
 
 }  // namespace tarvel::dubbla

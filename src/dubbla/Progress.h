@@ -15,13 +15,12 @@ public:
 
     /// None when what is stored is no size of board.
     static std::optional<int> lastSide();
+    static void saveLastSide(int side);
 
     /// The game to continue on that size, if there is a sound one.
     static std::optional<GameState> loadGame(int side);
     static void saveGame(const GameState& state);
 
-    /// From now on the saved game of that size is one to continue, and the size is the last one played.
-    static void markGameOpen(int side);
     /// The next game of that size will be a new one.
     static void markGameClosed(int side);
 };

@@ -106,9 +106,9 @@ TEST_P(WholeGameTest, EndsInGameOverAndReplayStartsAfresh) {
     // Aimless play fills a large board only after thousands of swipes, so those start with little room.
     Board board(side);
     for (const auto& [cell, exponent] : Board(side).cards()) {
-        if (cell.column >= 4 || cell.row >= 4) board[cell] = 12 + (cell.column + 3 * cell.row) % 17;
+        if (cell.column >= 3 || cell.row >= 3) board[cell] = 12 + (cell.column + 4 * cell.row) % 13;
     }
-    if (side > 4) play({board});
+    if (side > 4) play({.board = board, .isGratulation = true});
     app.open("dubbla", {side});
 
     for (int turn = 0; !showsPopup(); ++turn) {
