@@ -104,11 +104,12 @@ class WholeGameTest : public DubblaTest, public testing::WithParamInterface<int>
 TEST_P(WholeGameTest, EndsInGameOverAndReplayStartsAfresh) {
     const int side = GetParam();
     // Aimless play fills a large board only after thousands of swipes, so those start with little room.
+    const int room = side == 8 ? 2 : 3;
     Board board(side);
     for (const auto& [cell, exponent] : Board(side).cards()) {
-        if (cell.column >= 3 || cell.row >= 3) board[cell] = 12 + (cell.column + 4 * cell.row) % 13;
+        if (cell.column >= room || cell.row >= room) board[cell] = 12 + (cell.column + 4 * cell.row) % 13;
     }
-    if (side > 4) play({.board = board, .isGratulation = true});
+    if (side > 4) play({.board = board, .scoreGame = 100, .isGratulation = true});
     app.open("dubbla", {side});
 
     for (int turn = 0; !showsPopup(); ++turn) {

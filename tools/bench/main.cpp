@@ -24,7 +24,9 @@ struct Play {
     drive::Numbers numbers;
     enum { Draw, Shoot, Place, Swipe } gesture;
 
-    std::string name() const { return fmt::format("{} {}", screen, fmt::join(numbers, " ")); }
+    std::string name() const {
+        return fmt::format("{}{}{}", screen, numbers.empty() ? "" : " ", fmt::join(numbers, " "));
+    }
 };
 
 template <class Work>
@@ -129,6 +131,7 @@ void tourAllGames() {
             timeFrames(app, {"", {}, Play::Shoot}, 60, [] { director().draw(); });
         }
         app.open("hub");
+        director().draw();
     }
     const Size pixels = director().view()->pixelSize();
     fmt::print("{} {}", pixels.width, pixels.height);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,25 @@ Color premultiply(Color c) {
     const auto scaled = [&](std::uint8_t channel) {
         return static_cast<std::uint8_t>((channel * c.a + 127) / 255);
     };
-    return c.a == 255 ? c : Color{scaled(c.r), scaled(c.g), scaled(c.b), c.a};
+    return {scaled(c.r), scaled(c.g), scaled(c.b), c.a};
+}
+
+/// Of a surface of RGB or RGBA bytes.
+void readRow(const SDL_Surface& picture, int row, bool premultiplied, Color* out) {
+    const auto* in = static_cast<const std::uint8_t*>(picture.pixels) + row * picture.pitch;
+    const std::span pixels(out, picture.w);
+    if (picture.format->BytesPerPixel == 3) {
+        for (Color& pixel : pixels) {
+            pixel = {in[0], in[1], in[2]};
+            in += 3;
+        }
+        return;
+    }
+    std::memcpy(out, in, pixels.size_bytes());
+    if (!premultiplied) return;
+    for (Color& pixel : pixels) {
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiply(pixel);
+    }
 }
 
 SDL_Rect toPixels(const Rect& rect) {
@@ -172,19 +191,25 @@ SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int 
 
 TextureHandle SdlRenderer::loadFile(const std::string& path) {
     SurfaceHandle picture(IMG_Load(path.c_str()));
-    if (picture && picture->format->format != kFormat)
+    if (picture && picture->format->format != kFormat && picture->format->format != SDL_PIXELFORMAT_RGB24) {
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), kFormat, 0));
+    }
     TextureHandle texture = picture ? makeTexture(SDL_TEXTUREACCESS_STATIC, picture->w, picture->h) : nullptr;
     if (!texture) {
         logError("cannot load {}: {}", path, SDL_GetError());
         return nullptr;
     }
-    if (premultiplied_) {
-        const auto count = static_cast<std::size_t>(picture->pitch) / sizeof(Color) * picture->h;
-        for (Color& pixel : std::span(static_cast<Color*>(picture->pixels), count))
-            pixel = premultiply(pixel);
+
+    // In bands that stay in the processor's cache, and spare a second copy of the whole picture.
+    constexpr int kBandRows = 32;
+    std::vector<Color> band(static_cast<std::size_t>(picture->w) * kBandRows);
+    for (int top = 0; top < picture->h; top += kBandRows) {
+        const SDL_Rect rows{0, top, picture->w, std::min(kBandRows, picture->h - top)};
+        for (int row = 0; row < rows.h; ++row) {
+            readRow(*picture, top + row, premultiplied_, &band[static_cast<std::size_t>(row) * rows.w]);
+        }
+        SDL_UpdateTexture(texture.get(), &rows, band.data(), rows.w * static_cast<int>(sizeof(Color)));
     }
-    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
     return texture;
 }
 
