@@ -7,11 +7,7 @@
 namespace tarvel::pomzo::levels {
 namespace {
 
-class ClassicWins : public ReplayTest {
-protected:
-    /// Until a win is saved.
-    static constexpr float kSaveSeconds = 0.65f;
-};
+using ClassicWins = ReplayTest;
 
 TEST_P(ClassicWins, EarnThreeStarsByTouches) {
     for (const RecordedWin& win : shardOf("classic-wins.txt")) {
@@ -27,7 +23,6 @@ TEST_P(ClassicWins, EarnThreeStarsByTouches) {
             for (float height = 1; std::exchange(height, board->position().y) != board->position().y;)
                 app.frames(2);
         }
-        app.wait(kSaveSeconds);
         EXPECT_EQ(ManagerGame_Pomzo::loadCountStarWithLevel(win.level - 1), 3);
     }
 }

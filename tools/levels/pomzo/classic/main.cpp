@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/storage/File.h"
+#include "levels/pomzo/Console.h"
 #include "levels/pomzo/ContactSheet.h"
 #include "levels/pomzo/InParallel.h"
 #include "levels/pomzo/classic/Composer.h"
@@ -13,8 +14,6 @@
 
 namespace tarvel::pomzo::levels {
 namespace {
-
-constexpr int kLevelsPerPage = 30;
 
 struct Options {
     std::string drawings = "tools/levels/pomzo/classic/drawings.txt";
@@ -29,16 +28,6 @@ struct Options {
     int tries = 50;
     int threads = 3;
 };
-
-bool fail(const std::string& reason) {
-    fmt::print(stderr, "{}\n", reason);
-    return false;
-}
-
-bool write(const std::string& path, std::string_view text) {
-    const std::error_code error = replaceFile(path, text);
-    return !error || fail(fmt::format("cannot write {}: {}", path, error.message()));
-}
 
 /// True when every exact figure is met.
 bool printFigures(Census census) {
@@ -71,19 +60,10 @@ bool drawSheet(const Options& options) {
     return write(options.sheet, contactSheet(panels, 10));
 }
 
-/// A line for each page of the level select: the mean, and then every level, in per cent.
 void printWinRates(int first, std::span<const FairPlays> plays) {
-    for (std::size_t start = 0; start < plays.size(); start += kLevelsPerPage) {
-        const auto page = plays.subspan(start, std::min<std::size_t>(kLevelsPerPage, plays.size() - start));
-        double sum = 0;
-        std::string rates;
-        for (const FairPlays& level : page) {
-            sum += 100 * level.winRate();
-            rates += fmt::format(" {:3.0f}", 100 * level.winRate());
-        }
-        fmt::print("{:3} to {:3}: {:3.0f} |{}\n", first + start, first + start + page.size() - 1,
-                   sum / static_cast<double>(page.size()), rates);
-    }
+    std::vector<double> rates;
+    for (const FairPlays& level : plays) rates.push_back(level.winRate());
+    printShares(first, rates);
 }
 
 bool play(const Options& options) {
