@@ -24,6 +24,7 @@ struct Cell {
     int column = 0;
     typeArrContainerBall family = ARR_ONE;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it means the 0 in the comparisons that the compiler writes.
     constexpr auto operator<=>(const Cell&) const = default;
 };
 

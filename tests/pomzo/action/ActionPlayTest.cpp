@@ -57,8 +57,11 @@ TEST_F(ActionPlay, TheSceneAndTheGameValuePlayAlike) {
             ASSERT_TRUE(game.shoot(tap, draws));
             shoot(tap);
         }
-        waitUntil([this] { return !popups().empty(); });
         const bool won = game.status() == ActionGame::Status::won;
+        if (won) {
+            EXPECT_EQ(board().rules().finalScore().points(), game.board().score().points());
+        }
+        waitUntil([this] { return !popups().empty(); });
         EXPECT_THAT(popups(),
                     ElementsAre(won ? TYPE_POPUP_WIN_ACTION_PUZZLE : TYPE_POPUP_GAME_OVER_ACTION_PUZZLE));
         EXPECT_EQ(board().getScoreWithBallShooter(), game.board().score().points());
@@ -70,7 +73,7 @@ TEST_F(ActionPlay, TheSceneAndTheGameValuePlayAlike) {
     EXPECT_THAT(endings, SizeIs(2));
 }
 
-TEST_F(ActionPlay, AWinFliesTheBonusAndThenStoresTheStars) {
+TEST_F(ActionPlay, AWinFliesTheBonusAndShowsItsStars) {
     play(drawnLevel(kEasyWin, 7));
     EXPECT_THAT(texts(), IsSupersetOf({"0/1", "Level", "1", "7"}));
     shoot(kStraightUp);
@@ -89,6 +92,15 @@ TEST_F(ActionPlay, AWinFliesTheBonusAndThenStoresTheStars) {
     EXPECT_THAT(spritesOf("star_win.png"), SizeIs(3));
     EXPECT_EQ(itemsShown(), 0u);
 
+    app.restart();
+    EXPECT_EQ(storedStars(1), 3);
+}
+
+TEST_F(ActionPlay, AWinKeepsAllItsStarsWhenTheAppEndsDuringTheBonus) {
+    play(drawnLevel(kEasyWin, 30));
+    shoot(kStraightUp);
+    app.frames(1);
+    ASSERT_EQ(scene().getStarLevelPlay(), 0);
     app.restart();
     EXPECT_EQ(storedStars(1), 3);
 }
@@ -229,6 +241,18 @@ TEST_F(ActionPlay, EachKindLeavesInItsOwnWayAndComesBackPlain) {
             EXPECT_EQ(item->frameName(), falls ? lastFrames[kind].second : lastFrames[kind].first);
         }
     }
+}
+
+TEST_F(ActionPlay, TheUnusedLosingLineEndsTheLevelOnlyOnceABallReachesBelowIt) {
+    play(drawnLevel(kEasyWin));
+    const Vec2 centre{240, 237.4f + 16.5f + 30};
+    EXPECT_FALSE(board().checkGameOverWithPos(centre));
+
+    board().descend();
+    app.wait(0.7f);
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_TRUE(board().checkGameOverWithPos(centre));
+    EXPECT_THAT(popups(), ElementsAre(TYPE_POPUP_GAME_OVER_ACTION_PUZZLE));
 }
 
 TEST_F(ActionPlay, ABrokenLevelFileLeadsBackToTheMap) {

@@ -18,6 +18,7 @@ constexpr float kPageHeight = 1965;
 constexpr float kFirstPageY = 250;
 /// The height of the content with level 0 as the highest one won.
 constexpr float kLeastContentHeight = 1062;
+constexpr float kRestoreDelay = 0.1f;
 
 /// Where the buttons stand on the picture of a page, whose trail runs through these points.
 constexpr std::array<Vec2, kLevelsPerMapPage> kTrail{{
@@ -26,13 +27,22 @@ constexpr std::array<Vec2, kLevelsPerMapPage> kTrail{{
     {225, 1428}, {146, 1547}, {230, 1653}, {356, 1728}, {284, 1831}, {215, 1933},
 }};
 
+constexpr Vec2 placeOfPage(int page) {
+    return {0, kFirstPageY + kPageHeight * static_cast<float>(page)};
+}
+
+Sprite* makeBackdrop() {
+    Sprite* picture = Sprite::fromFile("Pomzo/bg_level.jpg");
+    picture->setAnchor({0, 0});
+    return picture;
+}
+
 }  // namespace
 
 LevelSceneActionPuzzle_Pomzo* LevelSceneActionPuzzle_Pomzo::create() {
     auto* map = make<LevelSceneActionPuzzle_Pomzo>();
     map->loadArrCountStarLevel();
     map->initScrollViewLevel();
-    map->handleInitScrollView();
     return map;
 }
 
@@ -59,19 +69,17 @@ void LevelSceneActionPuzzle_Pomzo::initScrollViewLevel() {
 
     const int pages = std::min(highestStarred_ / kLevelsPerMapPage + 2, kMapPageCount);
     for (int page = 0; page < pages; ++page) initItemScrollView(page);
-    addBackdrop(-1);
-    addBackdrop(pages);
-}
+    for (int beyond : {-1, pages}) view_->content()->addChildAt(makeBackdrop(), placeOfPage(beyond));
 
-Node* LevelSceneActionPuzzle_Pomzo::addBackdrop(int page) {
-    Sprite* picture = Sprite::fromFile("Pomzo/bg_level.jpg");
-    picture->setAnchor({0, 0});
-    return view_->content()->addChildAt(picture, {0, kFirstPageY + kPageHeight * static_cast<float>(page)});
+    scrollToBookmark();  // So that the map does not jump while it fades in.
+    scheduleOnce(&LevelSceneActionPuzzle_Pomzo::handleInitScrollView, kRestoreDelay);
 }
 
 void LevelSceneActionPuzzle_Pomzo::initItemScrollView(int page) {
-    Node* backdrop = addBackdrop(page);
-    for (int stop = 0; stop < kLevelsPerMapPage; ++stop) initItem(backdrop, page * kLevelsPerMapPage + stop);
+    Node* node = view_->content()->addChildAt(Node::create(), placeOfPage(page));
+    node->setContentSize({kScreenSize.width, kPageHeight});
+    node->addChild(makeBackdrop());
+    for (int stop = 0; stop < kLevelsPerMapPage; ++stop) initItem(node, page * kLevelsPerMapPage + stop);
 }
 
 void LevelSceneActionPuzzle_Pomzo::initItem(Node* page, int level) {
@@ -88,7 +96,12 @@ void LevelSceneActionPuzzle_Pomzo::initItem(Node* page, int level) {
 }
 
 void LevelSceneActionPuzzle_Pomzo::handleInitScrollView() {
-    const auto [scroll, level] = MapBookmark::take();
+    scrollToBookmark();
+    MapBookmark::clear();
+}
+
+void LevelSceneActionPuzzle_Pomzo::scrollToBookmark() {
+    const auto [scroll, level] = MapBookmark::read();
     view_->setScrollPosition(scroll != 0 ? scroll : -getPosYWithIndexItem(level));
 }
 

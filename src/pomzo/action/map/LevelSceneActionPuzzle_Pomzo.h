@@ -24,11 +24,10 @@ public:
 private:
     void loadArrCountStarLevel();
     void initScrollViewLevel();
-    /// A copy of the map's picture at the height of a page, which may lie outside the trail.
-    Node* addBackdrop(int page);
     void initItemScrollView(int page);
     void initItem(Node* page, int level);
     void handleInitScrollView();
+    void scrollToBookmark();
 
     void ScrollViewTouchEvent(TouchPhase phase) { guardAgainstDrag(phase, getPosYScrollView()); }
     void backMenuScene();

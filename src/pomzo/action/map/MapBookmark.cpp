@@ -27,13 +27,15 @@ void MapBookmark::markLevelAfter(int started) {
     settings().flush();
 }
 
-MapBookmark MapBookmark::take() {
+MapBookmark MapBookmark::read() {
     const float stored = settings().getFloat(kScrollKey);
-    const MapBookmark bookmark{.scroll = std::isfinite(stored) ? stored : 0,
-                               .level = std::clamp(settings().getInt(kLevelKey), 0, kLastLevel)};
+    return {.scroll = std::isfinite(stored) ? stored : 0,
+            .level = std::clamp(settings().getInt(kLevelKey), 0, kLastLevel)};
+}
+
+void MapBookmark::clear() {
     settings().setInt(kLevelKey, 0);
     markScroll(0);
-    return bookmark;
 }
 
 }  // namespace tarvel::pomzo

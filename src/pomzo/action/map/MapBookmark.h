@@ -11,8 +11,9 @@ struct MapBookmark {
 
     static void markScroll(float scroll);
     static void markLevelAfter(int started);
-    /// Reads the bookmark and clears it. Whatever was stored, the scroll is finite and the level exists.
-    static MapBookmark take();
+    /// Whatever was stored, the scroll is finite and the level exists.
+    static MapBookmark read();
+    static void clear();
 };
 
 }  // namespace tarvel::pomzo

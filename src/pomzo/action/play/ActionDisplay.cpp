@@ -29,7 +29,7 @@ ActionDisplay::ActionDisplay(int number) {
     addText(this, std::to_string(number), kTextSize, {395.7f, kTextY}, kTextDepth);
     birds_ = addText(this, "", kTextSize, {112, kTextY}, kTextDepth);
     addScoreLabels();
-    addStarBar();
+    initProgressTabStar();
 }
 
 /// They stay hidden: the star bar stands in their place.
@@ -39,7 +39,7 @@ void ActionDisplay::addScoreLabels() {
     points_->setVisible(false);
 }
 
-void ActionDisplay::addStarBar() {
+void ActionDisplay::initProgressTabStar() {
     std::ranges::transform(kStarPlaces, stars_.begin(), [this](Vec2 place) {
         Node* star = addPicture(this, {"star_small_play.png", place, kBarDepth, {0.55f, 0.55f}});
         star->setVisible(false);

@@ -20,7 +20,7 @@ public:
 
 private:
     void addScoreLabels();
-    void addStarBar();
+    void initProgressTabStar();
 
     Label* birds_ = nullptr;
     Label* points_ = nullptr;

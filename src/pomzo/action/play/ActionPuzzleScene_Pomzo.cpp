@@ -108,7 +108,7 @@ void ActionPuzzleScene_Pomzo::initBallShooterWinGame() {
 void ActionPuzzleScene_Pomzo::finishedActionMoveBallWinGame() {
     handleProgressStarGamePlay();
     setCountStarPuzzleGame(getStarLevelPlay());
-    board_->saveInfoLevel();
+    board_->saveInfoLevel();  // Again, in case the write at the win failed.
     board_->ShownPopupWinGame();
 }
 

@@ -46,10 +46,10 @@ constexpr std::array<KindLook, kItemKindCount> kLooks{{
 
 void ItemActionPuzzle_Pomzo::initEntity() {
     ClusterBall::initEntity();
-    resetForReuse();
+    ResetItemTargetBall();
 }
 
-void ItemActionPuzzle_Pomzo::resetForReuse() {
+void ItemActionPuzzle_Pomzo::ResetItemTargetBall() {
     setTypeItemBall(ITEM_NORMAL);
     setGlobalZ(kDepth);
 }
@@ -76,6 +76,15 @@ void ItemActionPuzzle_Pomzo::setFrameDelayTime() {
 
 void ItemActionPuzzle_Pomzo::HandleBallDie(const FallCurve& curve) {
     unscheduleAll();
+    handleBallDieWithType(curve);
+}
+
+void ItemActionPuzzle_Pomzo::HandleBallDieFollow(const FallCurve& curve) {
+    unscheduleAll();
+    handleBallDieFollowWithType(curve);
+}
+
+void ItemActionPuzzle_Pomzo::handleBallDieWithType(const FallCurve& curve) {
     switch (kind_) {
         case ITEM_NORMAL: return pop();
         case ITEM_BUBBLE: return leaveWith(sequence(scaleTo(0.1f, scale() + 0.1f), breakAnimation()));
@@ -89,13 +98,12 @@ void ItemActionPuzzle_Pomzo::HandleBallDie(const FallCurve& curve) {
         case ITEM_EATER:
             setScale(kEaterScale - 0.1f);
             setFrame("ball_eater_shooter.png");
-            return HandleBallDieFollow(curve);
-        default: return HandleBallDieFollow(curve);
+            return handleBallDieFollowWithType(curve);
+        default: return handleBallDieFollowWithType(curve);
     }
 }
 
-void ItemActionPuzzle_Pomzo::HandleBallDieFollow(const FallCurve& curve) {
-    unscheduleAll();
+void ItemActionPuzzle_Pomzo::handleBallDieFollowWithType(const FallCurve& curve) {
     if (kind_ == ITEM_BIRD) return flyToDisplay();
     fall(curve, kind_ == ITEM_EATER ? 0 : kFallDelay);
 }
@@ -129,7 +137,7 @@ void ItemActionPuzzle_Pomzo::handleCollideBallEater() {
     stopAllActions();
     setFrame(kLooks[ITEM_EATER].frame);
     run(sequence(scaleTo(0.15f, kEaterScale + 0.2f), scaleTo(0.15f, kEaterScale),
-                 call([this] { setFrame("ball_eater_bold.png"); })));
+                 call([this] { finishedActionBallEater(); })));
 }
 
 void ItemActionPuzzle_Pomzo::handleActionBallWinGame(float wait, Vec2 position, const FallCurve& curve) {

@@ -15,7 +15,8 @@ class ItemActionPuzzle_Pomzo : public ClusterBall {
 public:
     static ItemActionPuzzle_Pomzo* createEntity() { return makeEntity<ItemActionPuzzle_Pomzo>(); }
     void initEntity() override;
-    void resetForReuse() override;
+    void ResetItemTargetBall();
+    void resetForReuse() override { ResetItemTargetBall(); }
 
     ccTypeItemBall getTypeItemActionBall() const { return kind_; }
     /// Gives a special ball its look. A plain one gets its own from setImageSpriteRender.
@@ -33,6 +34,9 @@ public:
 
 private:
     void setFrameDelayTime();
+    void handleBallDieWithType(const FallCurve& curve);
+    void handleBallDieFollowWithType(const FallCurve& curve);
+    void finishedActionBallEater() { setFrame("ball_eater_bold.png"); }
     void flyToDisplay();
     void flashAcrossRow();
     void onReachedGround() override;

@@ -100,6 +100,8 @@ void TargetBallActionPuzzle_Pomzo::HandleGameOver() {
 void TargetBallActionPuzzle_Pomzo::HandleGameWin() {
     if (!finishGame()) return;
     scene().handleFinishedGameWin();
+    // The player may leave during the bonus. The winning shot can still score until this frame is over.
+    scheduleOnce(&TargetBallActionPuzzle_Pomzo::saveInfoLevel, 0);
     scheduleOnce(&TargetBallActionPuzzle_Pomzo::HandleBallNotDieWinGame, kFinalDropDelay);
 }
 
@@ -111,7 +113,7 @@ void TargetBallActionPuzzle_Pomzo::HandleBallNotDieWinGame() {
 
 void TargetBallActionPuzzle_Pomzo::saveInfoLevel() {
     const int level = ManagerGame_Pomzo::mLevelActionPuzzle;
-    const int stars = scene().getStarLevelPlay();
+    const int stars = rules_.finalScore().stars();
     if (level < kActionLevelCount && stars > std::max(storedStars_[level], 0))
         ManagerGame_Pomzo::saveCountStarActionPuzzleWithLevel(storedStars_, level, stars);
 }

@@ -30,7 +30,7 @@ public:
     int RandomIndexTypeBall() override;
     void HandleGameOver() override;
 
-    // The end of a won level, in this order.
+    /// Stores the stars that the won level ends with, if they beat those that it had.
     void saveInfoLevel();
     void ShownPopupWinGame();
 

@@ -67,7 +67,7 @@ void ActionBoard::HandleBallTargetDie(Cell ball, Turn turn) {
         handleBallAddShooter(ball, turn);
     } else {
         turn.report.match = ActionReport::Match::popped;
-        dropAround(group, turn);
+        handleBallFollowDieWithItem(group, turn);
         convertEatersOfSame(group, turn);
         for (Cell cell : group) remove(cell, Exit::pop, turn);
     }
@@ -76,11 +76,11 @@ void ActionBoard::HandleBallTargetDie(Cell ball, Turn turn) {
 
 void ActionBoard::destroy(std::span<const Cell> victims, Turn turn) {
     setMarks(grid_, victims, true);
-    for (Cell victim : victims) dropAround(std::array{victim}, turn);
+    for (Cell victim : victims) handleBallFollowDieWithItem(std::array{victim}, turn);
     for (Cell victim : victims) remove(victim, Exit::pop, turn);
 }
 
-void ActionBoard::dropAround(std::span<const Cell> holes, Turn turn) {
+void ActionBoard::handleBallFollowDieWithItem(std::span<const Cell> holes, Turn turn) {
     dropUnlinkedAround(grid_, holes, [&](Cell cell) { remove(cell, Exit::fall, turn); });
 }
 
@@ -90,12 +90,16 @@ void ActionBoard::remove(Cell cell, Exit::Way way, Turn turn) {
     if (grid_.holds(cell)) {
         exits.push_back({cell, way, curve});
         score_.add(way == Exit::pop ? ActionScore::kPop : ActionScore::kFall);
-        if (grid_.holds(cell, ITEM_BIRD) && birdsLeft_ > 0 && --birdsLeft_ == 0) end(Status::won);
+        if (grid_.holds(cell, ITEM_BIRD)) handleCollideBallBird();
     } else {
         // It has just gone: it starts over on the new curve, and counts only once.
         std::ranges::find(exits.rbegin(), exits.rend(), cell, &Exit::cell)->curve = curve;
     }
     grid_.clear(cell);
+}
+
+void ActionBoard::handleCollideBallBird() {
+    if (birdsLeft_ > 0 && --birdsLeft_ == 0) end(Status::won);
 }
 
 void ActionBoard::ResetCurrentTypeBall() {
@@ -112,6 +116,13 @@ bool ActionBoard::IsWinGame() const {
 
 void ActionBoard::end(Status outcome) {
     if (status_ == Status::playing) status_ = outcome;
+}
+
+ActionScore ActionBoard::finalScore() const {
+    ActionScore score = score_;
+    score.add(std::max(shotsLeft_, 0) * ActionScore::kBonusBall);
+    score.add(static_cast<int>(grid_.balls().size()) * ActionScore::kFall);
+    return score;
 }
 
 BonusBall ActionBoard::launchBonusBall(Random& random) {

@@ -47,14 +47,18 @@ public:
     void AddBallTarget(Placement ball, Turn turn);
 
     // After a win.
+
+    /// The score as it will be once the bonus balls have flown and the cluster has fallen.
+    ActionScore finalScore() const;
     BonusBall launchBonusBall(Random& random);
     void HandleBallNotDieWinGame(Turn turn);
 
 private:
     void HandleBallTargetDie(Cell ball, Turn turn);
     void destroy(std::span<const Cell> victims, Turn turn);
-    void dropAround(std::span<const Cell> holes, Turn turn);
+    void handleBallFollowDieWithItem(std::span<const Cell> holes, Turn turn);
     void remove(Cell cell, ActionReport::Exit::Way way, Turn turn);
+    void handleCollideBallBird();
     void ResetCurrentTypeBall();
     bool IsWinGame() const;
     void end(Status outcome);

@@ -54,7 +54,7 @@ bool addRow(Balls& balls, int depth, std::string_view symbols) {
 std::vector<std::string> rowsOf(const Balls& balls) {
     std::vector<std::string> rows;
     for (const auto& [cell, item] : balls) {
-        const auto depth = static_cast<std::size_t>(2 * cell.row + cell.family);
+        const std::size_t depth = 2 * static_cast<std::size_t>(cell.row) + cell.family;
         if (depth >= rows.size()) rows.resize(depth + 1, std::string(kActionColumns, kEmptyCell));
         rows[depth][cell.column] = symbolFor(item);
     }
