@@ -3,11 +3,13 @@
 #include <array>
 
 #include "backend/sdl/SdlCamera.h"
+#include "drive/AssetOverlay.h"
 #include "engine/EngineTest.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ShapeNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/File.h"
 #include "engine/ui/ScrollView.h"
 
 namespace tarvel {
@@ -101,6 +103,21 @@ TEST_P(Render, AScrollViewClipsAndAFadeMixesWholePictures) {
     EXPECT_NEAR(at(150, 150).r, 150, 2);
     EXPECT_EQ(at(150, 150).g, 0) << "what the new scene covers does not shine through it";
     EXPECT_NEAR(at(150, 150).b, 50, 2);
+}
+
+TEST_P(Render, APictureThatIsCutShortIsReportedAndLeftOut) {
+    drive::AssetOverlay overlay(drive::buildAssetFolder());
+    assets() = Assets(overlay.path());
+    for (const char* name : {"icon.png", "bg_home_total.jpg"}) {
+        overlay.replace(name, readFile(assets().pathOf(name)).value().substr(0, 5000));
+        scene->addChildAt(Sprite::fromFile(name), kScreenCentre);
+    }
+    testing::internal::CaptureStderr();
+    photograph();
+    photograph();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*icon.png\n[^\n]*bg_home_total.jpg\n"));
+    EXPECT_EQ(at(240, 790), kBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Render, testing::Values("opengl", "opengles2"),

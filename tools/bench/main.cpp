@@ -209,21 +209,29 @@ void measureBuilding(Driver& app) {
     }
 }
 
-void measureLaunching(Driver& app) {
-    heading("A hub button to the first frame of the fade, median");
-    Vec2 button{240, 677};
+/// Runs in a process of its own, so that nothing is warm that would not be for a player. Prints the
+/// milliseconds.
+void launchGame(const std::string& game) {
+    SdlBackend backend;
+    Driver app({.backend = &backend});
+    drawFrame();
+    const auto tree = app.tree();
+    const Vec2 button =
+        std::ranges::find(tree, "button_game_" + game + ".png", &drive::NodeView::frame)->position;
+    fmt::print("{}", milliseconds([&] {
+                   app.tap(button);
+                   drawFrame();
+               }));
+}
+
+void measureLaunching() {
+    heading("A hub button to the first frame of the fade, in a new process, median");
     for (const char* game : {"Tracel", "Pomzo", "Zirna", "Fusa", "Dubbla"}) {
         Times times;
         for (int run = 0; run < 7; ++run) {
-            app.restart();  // so that nothing of the game is loaded
-            drawFrame();
-            times.push_back(milliseconds([&] {
-                app.tap(button);
-                drawFrame();
-            }));
+            times.push_back(std::stod(Process({"tarvel-bench", "--launch", game}).waitForEnd().output));
         }
         report(game, percentile(times, 50), 250, "ms");
-        button.y -= 104;
     }
 }
 
@@ -239,6 +247,7 @@ void measureAll() {
     heading(fmt::format("Memory (the floor's peak is {:.0f} MiB)", bare.peakMebibytes));
     report("peak after visiting all five games", tour.peakMebibytes, bare.peakMebibytes + 128, "MiB");
     measureFromOutside(floor);
+    measureLaunching();
 
     SdlBackend backend;
     Driver app({.backend = &backend});
@@ -246,15 +255,20 @@ void measureAll() {
     measureDrawing(app, std::stod(bare.output));
     measureLogic(app);
     measureBuilding(app);
-    measureLaunching(app);
 }
 
 }  // namespace
 }  // namespace tarvel::bench
 
 int main(int argc, char** argv) try {
-    argc == 2 && argv[1] == std::string_view("--tour") ? tarvel::bench::tourAllGames()
-                                                       : tarvel::bench::measureAll();
+    const std::string_view part = argc > 1 ? argv[1] : "";
+    if (part == "--tour") {
+        tarvel::bench::tourAllGames();
+    } else if (part == "--launch" && argc == 3) {
+        tarvel::bench::launchGame(argv[2]);
+    } else {
+        tarvel::bench::measureAll();
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarvel-bench: {}\n", error.what());

@@ -1,6 +1,6 @@
 #include "backend/sdl/SdlCamera.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <stdexcept>
 
@@ -33,7 +33,14 @@ SurfaceHandle SdlCamera::photograph(const Frame& frame) {
 }
 
 void SdlCamera::savePng(const Frame& frame, const std::string& path) {
-    if (IMG_SavePNG(photograph(frame).get(), path.c_str()) != 0) fail("cannot write " + path);
+    const SurfaceHandle picture = photograph(frame);
+    png_image file{.version = PNG_IMAGE_VERSION,
+                   .width = static_cast<png_uint_32>(picture->w),
+                   .height = static_cast<png_uint_32>(picture->h),
+                   .format = PNG_FORMAT_RGB};
+    if (!png_image_write_to_file(&file, path.c_str(), 0, picture->pixels, picture->pitch, nullptr)) {
+        throw std::runtime_error("cannot write " + path + ": " + file.message);
+    }
 }
 
 }  // namespace tarvel

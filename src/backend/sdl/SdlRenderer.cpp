@@ -1,11 +1,9 @@
 #include "backend/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
-#include <cstring>
 #include <span>
 
+#include "backend/sdl/PictureReader.h"
 #include "engine/core/Log.h"
 
 namespace tarvel {
@@ -24,24 +22,6 @@ Color premultiply(Color c) {
         return static_cast<std::uint8_t>((channel * c.a + 127) / 255);
     };
     return {scaled(c.r), scaled(c.g), scaled(c.b), c.a};
-}
-
-/// Of a surface of RGB or RGBA bytes.
-void readRow(const SDL_Surface& picture, int row, bool premultiplied, Color* out) {
-    const auto* in = static_cast<const std::uint8_t*>(picture.pixels) + row * picture.pitch;
-    const std::span pixels(out, picture.w);
-    if (picture.format->BytesPerPixel == 3) {
-        for (Color& pixel : pixels) {
-            pixel = {in[0], in[1], in[2]};
-            in += 3;
-        }
-        return;
-    }
-    std::memcpy(out, in, pixels.size_bytes());
-    if (!premultiplied) return;
-    for (Color& pixel : pixels) {
-        if (pixel.a != 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiply(pixel);
-    }
 }
 
 SDL_Rect toPixels(const Rect& rect) {
@@ -179,6 +159,7 @@ SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int 
     } else if (!upload.levels[0] && !upload.failed) {
         upload.levels[0] = loadFile(texture->path);
         upload.failed = !upload.levels[0];
+        if (upload.failed) logError("cannot load the picture {}", texture->path);
     }
 
     SDL_Texture* best = upload.levels[0].get();
@@ -190,23 +171,19 @@ SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int 
 }
 
 TextureHandle SdlRenderer::loadFile(const std::string& path) {
-    SurfaceHandle picture(IMG_Load(path.c_str()));
-    if (picture && picture->format->format != kFormat && picture->format->format != SDL_PIXELFORMAT_RGB24) {
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), kFormat, 0));
-    }
-    TextureHandle texture = picture ? makeTexture(SDL_TEXTUREACCESS_STATIC, picture->w, picture->h) : nullptr;
-    if (!texture) {
-        logError("cannot load {}: {}", path, SDL_GetError());
-        return nullptr;
-    }
-
-    // In bands that stay in the processor's cache, and spare a second copy of the whole picture.
     constexpr int kBandRows = 32;
-    std::vector<Color> band(static_cast<std::size_t>(picture->w) * kBandRows);
-    for (int top = 0; top < picture->h; top += kBandRows) {
-        const SDL_Rect rows{0, top, picture->w, std::min(kBandRows, picture->h - top)};
-        for (int row = 0; row < rows.h; ++row) {
-            readRow(*picture, top + row, premultiplied_, &band[static_cast<std::size_t>(row) * rows.w]);
+    const auto picture = PictureReader::open(path);
+    if (!picture) return nullptr;
+    TextureHandle texture = makeTexture(SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height());
+
+    std::vector<Color> band;
+    for (int top = 0; texture && top < picture->height(); top += kBandRows) {
+        const SDL_Rect rows{0, top, picture->width(), std::min(kBandRows, picture->height() - top)};
+        band.resize(static_cast<std::size_t>(rows.w) * rows.h);
+        if (!picture->read(band)) return nullptr;
+        for (Color& pixel : band) {
+            if (pixel.a != 255 && premultiplied_)
+                pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiply(pixel);
         }
         SDL_UpdateTexture(texture.get(), &rows, band.data(), rows.w * static_cast<int>(sizeof(Color)));
     }

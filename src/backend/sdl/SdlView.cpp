@@ -1,6 +1,6 @@
 #include "backend/sdl/SdlView.h"
 
-#include <SDL_image.h>
+#include "backend/sdl/PictureReader.h"
 
 namespace tarvel {
 namespace {
@@ -28,6 +28,17 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
 }
 
+void setIcon(SDL_Window* window, const std::string& path) {
+    const auto picture = PictureReader::open(path);
+    if (!picture) return;
+    const SurfaceHandle icon(
+        SDL_CreateRGBSurfaceWithFormat(0, picture->width(), picture->height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (icon &&
+        picture->read({static_cast<Color*>(icon->pixels), static_cast<std::size_t>(icon->w) * icon->h})) {
+        SDL_SetWindowIcon(window, icon.get());
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlView> SdlView::open(const ViewRequest& request, const SurfaceAttributes& surface,
@@ -46,9 +57,7 @@ std::unique_ptr<SdlView> SdlView::open(const ViewRequest& request, const Surface
     if (!renderer) return nullptr;
 
     SDL_SetWindowMinimumSize(window.get(), size.x / 4, size.y / 4);
-    if (const SurfaceHandle icon{iconPath.empty() ? nullptr : IMG_Load(iconPath.c_str())}) {
-        SDL_SetWindowIcon(window.get(), icon.get());
-    }
+    setIcon(window.get(), iconPath);
     return std::make_unique<SdlView>(std::move(window), std::move(renderer));
 }
 
