@@ -128,6 +128,9 @@ void tourAllGames() {
     for (const drive::Game& game : app.games()) {
         for (const drive::Screen& screen : game.screens) {
             app.open(screen.name, screen.lastChoice());
+            director().draw();
+            while (static_cast<SdlView*>(director().view())->renderer().loadAhead()) {
+            }
             timeFrames(app, {"", {}, Play::Shoot}, 60, [] { director().draw(); });
         }
         app.open("hub");

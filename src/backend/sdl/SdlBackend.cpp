@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/actions/Timeline.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputDispatcher.h"
@@ -15,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMouseFinger = 0;
 /// After a longer stall the game goes on from where it was instead of jumping ahead.
 constexpr int kMostStepsPerFrame = 4;
+/// Spent on pictures that will be needed later, so that neither a fade nor the first explosion waits for
+/// them.
+constexpr auto kLoadingPerFrame = std::chrono::milliseconds(5);
 
 Clock::duration span(double seconds) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -53,6 +60,11 @@ void handleFinger(const SDL_TouchFingerEvent& event) {
 
 SdlBackend::SdlBackend(std::string iconPath) : video_(configuredVideo()), iconPath_(std::move(iconPath)) {
     SDL_StopTextInput();  // or an input method might take the keys
+#ifdef __GLIBC__
+    // Left to itself, the allocator learns to keep blocks of a texture's size in its heap, where they stay
+    // after the texture has gone.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 std::unique_ptr<View> SdlBackend::createView(const ViewRequest& request, const SurfaceAttributes& surface) {
@@ -83,6 +95,9 @@ void SdlBackend::run(Engine& engine, const std::function<void()>& eachFrame) {
         due = std::max(due, now - step / 2);
 
         director().draw();
+        const Clock::time_point enough = Clock::now() + kLoadingPerFrame;
+        while (Clock::now() < enough && view_->renderer().loadAhead()) {
+        }
         std::this_thread::sleep_until(due + span(director().frameInterval()) - step);
     }
     engine.quit();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <span>
 
-#include "backend/sdl/PictureReader.h"
 #include "engine/core/Log.h"
 
 namespace tarvel {
@@ -152,14 +151,11 @@ void SdlRenderer::dropUnusedTextures() {
 
 SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int level) {
     if (!texture) return nullptr;
-    if (!textures_.contains(texture)) dropUnusedTextures();
     Uploaded& upload = textures_[texture];
     if (texture->path.empty()) {
         uploadGlyphs(*texture, upload);
-    } else if (!upload.levels[0] && !upload.failed) {
-        upload.levels[0] = loadFile(texture->path);
-        upload.failed = !upload.levels[0];
-        if (upload.failed) logError("cannot load the picture {}", texture->path);
+    } else {
+        while (!upload.settled) loadBand(*texture, upload);
     }
 
     SDL_Texture* best = upload.levels[0].get();
@@ -170,24 +166,40 @@ SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int 
     return best;
 }
 
-TextureHandle SdlRenderer::loadFile(const std::string& path) {
-    constexpr int kBandRows = 32;
-    const auto picture = PictureReader::open(path);
-    if (!picture) return nullptr;
-    TextureHandle texture = makeTexture(SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height());
-
-    std::vector<Color> band;
-    for (int top = 0; texture && top < picture->height(); top += kBandRows) {
-        const SDL_Rect rows{0, top, picture->width(), std::min(kBandRows, picture->height() - top)};
-        band.resize(static_cast<std::size_t>(rows.w) * rows.h);
-        if (!picture->read(band)) return nullptr;
-        for (Color& pixel : band) {
-            if (pixel.a != 255 && premultiplied_)
-                pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiply(pixel);
-        }
-        SDL_UpdateTexture(texture.get(), &rows, band.data(), rows.w * static_cast<int>(sizeof(Color)));
+bool SdlRenderer::loadAhead() {
+    dropUnusedTextures();
+    for (auto& [key, upload] : textures_) {
+        const auto texture = key.lock();
+        if (upload.settled || texture->path.empty()) continue;
+        loadBand(*texture, upload);
+        return true;
     }
-    return texture;
+    return false;
+}
+
+void SdlRenderer::loadBand(const Texture& file, Uploaded& upload) {
+    constexpr int kBandRows = 32;
+    if (!upload.reader) {
+        upload.reader = PictureReader::open(file.path);
+        if (upload.reader && upload.reader->width() == file.width && upload.reader->height() == file.height) {
+            upload.levels[0] = makeTexture(SDL_TEXTUREACCESS_STATIC, file.width, file.height);
+        }
+    }
+    const SDL_Rect rows{0, upload.finishedRows, file.width,
+                        std::min(kBandRows, file.height - upload.finishedRows)};
+    band_.resize(static_cast<std::size_t>(rows.w) * rows.h);
+    if (!upload.levels[0] || !upload.reader->read(band_)) {
+        logError("cannot load the picture {}", file.path);
+        upload = {.settled = true};
+        return;
+    }
+    for (Color& pixel : band_) {
+        if (pixel.a != 255 && premultiplied_) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : premultiply(pixel);
+    }
+    SDL_UpdateTexture(upload.levels[0].get(), &rows, band_.data(), rows.w * static_cast<int>(sizeof(Color)));
+    upload.finishedRows += rows.h;
+    upload.settled = upload.finishedRows == file.height;
+    if (upload.settled) upload.reader.reset();
 }
 
 void SdlRenderer::uploadGlyphs(const Texture& page, Uploaded& upload) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "backend/sdl/PictureReader.h"
 #include "backend/sdl/SdlHandles.h"
 #include "engine/render/Frame.h"
 
@@ -18,7 +19,10 @@ public:
     explicit SdlRenderer(RendererHandle renderer);
 
     Size outputSize() const;
-    void prepare(const std::shared_ptr<Texture>& texture) { uploaded(texture, 0); }
+    /// Notes a picture for loadAhead(). Whatever of it is not loaded by the time it is drawn is loaded then.
+    void prepare(const std::shared_ptr<Texture>& texture) { textures_.try_emplace(texture); }
+    /// Loads a few rows of such a picture. False when there is none left to load.
+    bool loadAhead();
     /// Draws the frame in the window.
     void present(const Frame& frame);
     /// Draws the frame off screen and reads it back. None when that fails.
@@ -29,16 +33,17 @@ public:
 private:
     struct Uploaded {
         std::array<TextureHandle, kTextureLevels> levels;
-        bool failed = false;
-        int revision = 0;  // of a page of glyphs, and how many of its rows were finished then
-        int finishedRows = 0;
+        std::unique_ptr<PictureReader> reader;  // of a file, while it is being loaded
+        bool settled = false;                   // the file is loaded, or has failed to
+        int revision = 0;                       // of a page of glyphs
+        int finishedRows = 0;                   // those that need no further upload
     };
 
     void render(const Frame& frame);
     void drawOverBlack(const DrawList& list);
     void dropUnusedTextures();
     SDL_Texture* uploaded(const std::shared_ptr<Texture>& texture, int level);
-    TextureHandle loadFile(const std::string& path);
+    void loadBand(const Texture& file, Uploaded& upload);
     void uploadGlyphs(const Texture& page, Uploaded& upload);
     TextureHandle halve(SDL_Texture* source);
     TextureHandle makeTexture(SDL_TextureAccess access, int width, int height);
@@ -51,6 +56,7 @@ private:
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> textures_;
     TextureHandle fadeTarget_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Color> band_;
 };
 
 }  // namespace tarvel

@@ -37,7 +37,7 @@ public:
 
     virtual Size pixelSize() const = 0;
 
-    /// The texture will be drawn soon, so this is the moment to load it.
+    /// The texture will be drawn soon, so the view may begin to load it.
     virtual void prepare(const std::shared_ptr<Texture>& texture) = 0;
     virtual void present(const Frame& frame) = 0;
 };
