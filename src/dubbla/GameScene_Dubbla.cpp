@@ -11,7 +11,6 @@ namespace tarvel::dubbla {
 namespace {
 
 constexpr int kBoardPriority = -10;
-constexpr int kHeaderZ = 5;
 
 }  // namespace
 
@@ -35,8 +34,8 @@ void GameScene_Dubbla::initScene() {
     }
 
     addBackground(*this);
-    boardView_ = addChild(make<BoardView>(game_.board()));
     addHeader();
+    boardView_.addTo(*this, game_.board());
 
     highScoreGame = ManagerGame_Dubbla::getHighScoreWithTypeBoard();
     showLabelHighScoreGame();
@@ -44,21 +43,21 @@ void GameScene_Dubbla::initScene() {
 }
 
 void GameScene_Dubbla::addHeader() {
-    labelHighScoreGame = addChildAt(make<ScoreBox>("BEST"), {465, 785}, kHeaderZ);
+    labelHighScoreGame = addChildAt(make<ScoreBox>("BEST"), {465, 785}, kControlZ);
     labelScoreGame =
-        addChildAt(make<ScoreBox>("SCORE"), {labelHighScoreGame->boundingBox().left - 15, 785}, kHeaderZ);
+        addChildAt(make<ScoreBox>("SCORE"), {labelHighScoreGame->boundingBox().left - 15, 785}, kControlZ);
 
     buttonReplay = addButton("button_replay.png", {433, 654}, &GameScene_Dubbla::callBackReplayGame);
     addButton("button_undo.png", {335, 654}, &GameScene_Dubbla::handleUndoGamePlay);
     addButton("button_home_game.png", {47, 654}, &GameScene_Dubbla::callBackHomeGame);
 
-    addChildAt(makeLabel("Dubbla", 65, {119, 110, 101}), {86, 744}, kHeaderZ);
+    addChildAt(makeLabel("Dubbla", 65, {119, 110, 101}), {86, 744}, kControlZ);
 }
 
 MButton_Dubbla* GameScene_Dubbla::addButton(const char* frame, Vec2 position,
                                             void (GameScene_Dubbla::*action)()) {
     const ButtonLayout layout{frame, position, kScreenButtonPriority, 0.76f, 0.7f};
-    return MButton_Dubbla::addTo(this, layout, std::bind_front(action, this), kHeaderZ);
+    return MButton_Dubbla::addTo(this, layout, std::bind_front(action, this), kControlZ);
 }
 
 bool GameScene_Dubbla::loadGame() {
@@ -118,14 +117,14 @@ void GameScene_Dubbla::handleCombineNumber(Vec2 begin, Vec2 end) {
 bool GameScene_Dubbla::refreshNumber(const Move& move) {
     if (move.isFirstWinTile) addChild(PopupLayer_Dubbla::createPopup(TYPE_POPUP_WIN_TILE));
     if (move.isFinalWin) {
-        boardView_->show(game_.board());
+        boardView_.show(game_.board());
         checkGameOver();
         handleWinGame();
     }
     if (!move.newTile) return false;
 
-    const float longestSlide = boardView_->slide(move.slides, game_.board());
-    cardRandom = boardView_->cardAt(*move.newTile);
+    const float longestSlide = boardView_.slide(move.slides, game_.board());
+    cardRandom = boardView_.cardAt(*move.newTile);
     // Scheduling it again replaces the pending call, so quick swipes add one tile each.
     scheduleOnce(&GameScene_Dubbla::handleRandomCard, longestSlide + 0.001f);
     return true;
@@ -138,12 +137,12 @@ void GameScene_Dubbla::handleRandomCard() {
 
 void GameScene_Dubbla::resetBoardCard() {
     cardRandom = nullptr;
-    boardView_->resetTotalPosCard();
+    boardView_.resetTotalPosCard();
     checkGameOver();
 }
 
 void GameScene_Dubbla::resetBoardCardStopAction() {
-    boardView_->resetPosActionCard();
+    boardView_.resetPosActionCard();
     resetBoardCard();
 }
 
@@ -163,7 +162,7 @@ void GameScene_Dubbla::endGame(ccTypePopup popup) {
 
 void GameScene_Dubbla::handleUndoGamePlay() {
     if (ManagerGame_Dubbla::isGameOver || !game_.undo()) return;
-    boardView_->show(game_.board());
+    boardView_.show(game_.board());
     resetBoardCard();
     saveGame();
 }

@@ -59,7 +59,7 @@ private:
     Game game_;
     int highScoreGame = 0;  // the stored best, or the score once that is higher
 
-    BoardView* boardView_ = nullptr;
+    BoardView boardView_;
     CardSprite_Dubbla* cardRandom = nullptr;  // the new tile, while it waits for the slides to end
     ScoreBox* labelScoreGame = nullptr;
     ScoreBox* labelHighScoreGame = nullptr;

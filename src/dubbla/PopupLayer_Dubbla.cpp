@@ -67,6 +67,7 @@ void PopupLayer_Dubbla::initResetGame() {
     veilBoard();
     addQuestion("text_reset_game.png", {0, 50}, 220, &PopupLayer_Dubbla::confirmResetGame);
     panel()->setPosition(kBoardArea.centre());
+    fadeIn(0.25f);
 }
 
 void PopupLayer_Dubbla::initPauseGame() {
@@ -87,6 +88,7 @@ void PopupLayer_Dubbla::initPauseGame() {
     MButton_Dubbla* soundButton = MButton_Dubbla::addTo(this, sound, [this] { callBackSoundGame(); });
     soundButton->setTag(kSoundButtonTag);
     SoundSwitch::attach(*soundButton);
+    fadeIn(0.5f);
 }
 
 void PopupLayer_Dubbla::initLoadGame() {
@@ -110,6 +112,11 @@ void PopupLayer_Dubbla::initUpdateGame() {
     panel()->addChildAt(makeLabel("Update New Version Game ?", 26, kBlack), {2, 50});
     addButton("button_update.png", {0, -30}, &PopupLayer_Dubbla::callBackMoreGame);
     springOpen();
+}
+
+void PopupLayer_Dubbla::fadeIn(float seconds) {
+    setOpacity(0);
+    run(sineInOut(fadeTo(seconds, 255)));
 }
 
 void PopupLayer_Dubbla::veilBoard() {
@@ -145,7 +152,7 @@ void PopupLayer_Dubbla::addButton(const char* frame, Vec2 position, Handler hand
 void PopupLayer_Dubbla::onTouchEnded(const Touch& touch) {
     if (!closesOnTap_ || !kBoardArea.contains(toLocal(touch.position))) return;
     closesOnTap_ = false;
-    run(sequence(delay(0.06f), call([this] { hideShowLayer(); })));
+    run(sequence(fadeTo(0.06f, 0), call([this] { hideShowLayer(); })));
 }
 
 void PopupLayer_Dubbla::callbackReturnGame() {

@@ -40,6 +40,8 @@ private:
     void initExitGame();
     void initUpdateGame();
 
+    /// Of the popup's own node; its pictures keep their opacity.
+    void fadeIn(float seconds);
     void veilBoard();
     void addWinText(const char* secondLine);
     /// A new panel with a plate, stretched by `scale`.

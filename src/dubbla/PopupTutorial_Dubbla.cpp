@@ -21,6 +21,8 @@ constexpr std::array<Page, 2> kPages{{
      {255, 40}},
 }};
 
+enum Depth { kDotZ = 30, kMarkerZ = 35, kStartButtonZ = 40, kPagesZ = 100 };
+
 constexpr Vec2 kStartButton{240, 123};
 /// A hidden button still takes touches, so it is moved here as well.
 constexpr float kOutOfReachX = -1000;
@@ -38,16 +40,16 @@ void PopupTutorial_Dubbla::initScene() {
     addChild(ColorLayer::create({255, 250, 240}), kBackgroundZ);
     addPages();
     addCaption();
-    for (const Page& page : kPages) addDot(page.dot, {81, 81, 81});
-    marker_ = addDot(kPages.front().dot, {255, 215, 0});
-    startButton_ =
-        MButton_Dubbla::addTo(this, {"tutorial_play_game.png", kStartButton, kScreenButtonPriority},
-                              [this] { callBackStartGame(); });
+    for (const Page& page : kPages) addDot(page.dot, {81, 81, 81}, kDotZ);
+    marker_ = addDot(kPages.front().dot, {255, 215, 0}, kMarkerZ);
+    startButton_ = MButton_Dubbla::addTo(
+        this, {"tutorial_play_game.png", kStartButton, kScreenButtonPriority},
+        [this] { callBackStartGame(); }, kStartButtonZ);
     pageViewEvent();
 }
 
 void PopupTutorial_Dubbla::addPages() {
-    pageView_ = addChildAt(PagedView::create(kScreenSize), kScreenCentre, 100);
+    pageView_ = addChildAt(PagedView::create(kScreenSize), kScreenCentre, kPagesZ);
     pageView_->setAnchor({0.5f, 0.5f});
     pageView_->setScrollThreshold(50);
     pageView_->setPageTurnHandler([this] { pageViewEvent(); });
@@ -61,13 +63,13 @@ void PopupTutorial_Dubbla::addCaption() {
     constexpr float kLineHeight = 29;
     Vec2 position{240, 759};
     for (Label*& line : captionLines_) {
-        line = addChildAt(makeLabel("", kLineHeight, {255, 0, 0}), position);
+        line = addChildAt(makeLabel("", kLineHeight, {255, 0, 0}), position, kControlZ);
         position.y -= kLineHeight;
     }
 }
 
-Sprite* PopupTutorial_Dubbla::addDot(Vec2 position, Color color) {
-    Sprite* dot = addChildAt(Sprite::fromFrame("dot.png"), position);
+Sprite* PopupTutorial_Dubbla::addDot(Vec2 position, Color color, int depth) {
+    Sprite* dot = addChildAt(Sprite::fromFrame("dot.png"), position, depth);
     dot->setColor(color);
     return dot;
 }

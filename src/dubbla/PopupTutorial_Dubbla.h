@@ -21,7 +21,7 @@ private:
     void initScene();
     void addPages();
     void addCaption();
-    Sprite* addDot(Vec2 position, Color color);
+    Sprite* addDot(Vec2 position, Color color, int depth);
 
     /// Brings the caption, the marker and the button in line with the page.
     void pageViewEvent();

@@ -31,7 +31,7 @@ SceneTypeBoardGame_Dubbla* SceneTypeBoardGame_Dubbla::createScene() {
 
 void SceneTypeBoardGame_Dubbla::initScene() {
     addBackground(*this);
-    spriteLogo = addChildAt(make<Sprite>(), {240, 616});
+    spriteLogo = addChildAt(make<Sprite>(), {240, 616}, kControlZ);
     spriteLogo->setScale(0.78f);
 
     addArrow("arrow_right.png", 400, &SceneTypeBoardGame_Dubbla::callBackNext);
@@ -39,7 +39,7 @@ void SceneTypeBoardGame_Dubbla::initScene() {
     addMenuButton("button_start_game.png", 260, &SceneTypeBoardGame_Dubbla::callBackStartGame);
     addMenuButton("button_high_scores.png", 165, &SceneTypeBoardGame_Dubbla::callbackTopScore);
     addMenuButton("button_menu_game.png", 70, &SceneTypeBoardGame_Dubbla::callbackQuitGame);
-    labelTypeBoard = addChildAt(makeLabel("", 40, {49, 49, 47}), {240, kSizeRowY});
+    labelTypeBoard = addChildAt(makeLabel("", 40, {49, 49, 47}), {240, kSizeRowY}, kControlZ);
 
     if (const auto side = Progress::lastSide()) typeBoardGame = findBoardSize(*side);
     handleMoveLogo();
@@ -47,12 +47,12 @@ void SceneTypeBoardGame_Dubbla::initScene() {
 
 void SceneTypeBoardGame_Dubbla::addArrow(const char* frame, float x, Handler handler) {
     MButton_Dubbla::addTo(this, {frame, {x, kSizeRowY}, kScreenButtonPriority, 0.6f, 0.7f},
-                          std::bind_front(handler, this));
+                          std::bind_front(handler, this), kControlZ);
 }
 
 void SceneTypeBoardGame_Dubbla::addMenuButton(const char* frame, float y, Handler handler) {
     MButton_Dubbla::addTo(this, {frame, {240, y}, kScreenButtonPriority, 1, 1.02f},
-                          std::bind_front(handler, this));
+                          std::bind_front(handler, this), kControlZ);
 }
 
 void SceneTypeBoardGame_Dubbla::handleMoveLogo() {

@@ -16,7 +16,7 @@ Game Game::initInitialGame(int side, Random& random) {
 }
 
 Move Game::swipe(Direction direction, Random& random) {
-    beforeSwipe_ = board();
+    saveInfoTotalCard();
     Move move{.slides = state_.board.combineNumber(direction)};
     addPoints(move.slides);
 
@@ -30,9 +30,9 @@ Move Game::swipe(Direction direction, Random& random) {
 }
 
 bool Game::undo() {
-    if (!beforeSwipe_) return false;
-    state_.board = *beforeSwipe_;
-    beforeSwipe_.reset();
+    if (!arrInfoCard) return false;
+    state_.board = *arrInfoCard;
+    arrInfoCard.reset();
     return true;
 }
 

@@ -49,11 +49,12 @@ public:
     bool undo();
 
 private:
+    void saveInfoTotalCard() { arrInfoCard = board(); }
     void addPoints(const std::vector<Slide>& slides);
     Cell addRandomTile(Random& random);
 
     GameState state_;
-    std::optional<Board> beforeSwipe_;
+    std::optional<Board> arrInfoCard;  // the board before the last swipe
 };
 
 }  // namespace tarvel::dubbla

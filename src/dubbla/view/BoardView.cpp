@@ -12,19 +12,19 @@ enum Depth { kTrayZ = -3, kHollowZ = -2, kTileZ = 10 };
 
 }  // namespace
 
-BoardView::BoardView(const Board& board) {
-    Sprite* tray = addChildAt(Sprite::fromFile("Dubbla/bg_board.png"), kBoardArea.centre(), kTrayZ);
+void BoardView::addTo(Node& layer, const Board& board) {
+    Sprite* tray = layer.addChildAt(Sprite::fromFile("Dubbla/bg_board.png"), kBoardArea.centre(), kTrayZ);
     tray->setScale(tray->scaleForWidth(kBoardArea.width()));
-    for (const InfoCard_Dubbla& card : board.cards()) addCell(card.infoIndexCardInBoard);
+    for (const InfoCard_Dubbla& card : board.cards()) addCell(layer, card.infoIndexCardInBoard);
     show(board);
 }
 
-void BoardView::addCell(Cell cell) {
-    Sprite* hollow = addChildAt(Sprite::fromFrame(ManagerGame_Dubbla::getColorWithIndex(kNoTile)),
-                                ManagerGame_Dubbla::getPosWithIndex(cell), kHollowZ);
+void BoardView::addCell(Node& layer, Cell cell) {
+    Sprite* hollow = layer.addChildAt(Sprite::fromFrame(ManagerGame_Dubbla::getColorWithIndex(kNoTile)),
+                                      ManagerGame_Dubbla::getPosWithIndex(cell), kHollowZ);
     hollow->setScale(hollow->scaleForWidth(ManagerGame_Dubbla::boardSize().sizeCardSprite()));
 
-    CardSprite_Dubbla* card = addChild(CardSprite_Dubbla::createCardSprite(), kTileZ);
+    CardSprite_Dubbla* card = layer.addChild(CardSprite_Dubbla::createCardSprite(), kTileZ);
     card->setIndexCardInBoard(cell);
     arrCardSprite[cell] = card;
     cards_.push_back(card);

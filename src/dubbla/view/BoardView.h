@@ -8,9 +8,10 @@
 
 namespace tarvel::dubbla {
 
-class BoardView : public Node {
+class BoardView {
 public:
-    explicit BoardView(const Board& board);
+    /// Lays out the tray and the tiles, once. They belong to the layer.
+    void addTo(Node& layer, const Board& board);
 
     CardSprite_Dubbla* cardAt(Cell cell) const { return arrCardSprite[cell]; }
 
@@ -27,7 +28,7 @@ public:
     void resetPosActionCard();
 
 private:
-    void addCell(Cell cell);
+    void addCell(Node& layer, Cell cell);
     void takeExponents(const Board& board);
 
     Grid<CardSprite_Dubbla*> arrCardSprite;

@@ -1,5 +1,6 @@
 #include "dubbla/view/ScoreBox.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dubbla/view/Widgets.h"
@@ -16,8 +17,8 @@ ScoreBox::ScoreBox(std::string caption) {
     setFrame("bg_contain_score.png");
     setAnchor({1, 1});
     const float middle = contentSize().width / 2;
-    addChildAt(makeLabel(std::move(caption), 25, {239, 242, 227}), {middle, 63});
-    number_ = addChildAt(makeLabel("0", kFontSizes.front(), kWhite), {middle, 26});
+    addChildAt(makeLabel(std::move(caption), 25, {239, 242, 227}), {middle, 63}, kControlZ);
+    number_ = addChildAt(makeLabel("0", kFontSizes.front(), kWhite), {middle, 26}, kControlZ);
 }
 
 void ScoreBox::show(int score) {
