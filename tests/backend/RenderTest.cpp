@@ -125,3 +125,10 @@ INSTANTIATE_TEST_SUITE_P(On, Render, testing::Values("opengl", "opengles2"),
 
 }  // namespace
 }  // namespace tarvel
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, or the leak check would take what its globals hold for lost.
+extern "C" __attribute__((visibility("default"))) int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

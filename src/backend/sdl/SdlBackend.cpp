@@ -3,10 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/actions/Timeline.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputDispatcher.h"
@@ -60,11 +56,6 @@ void handleFinger(const SDL_TouchFingerEvent& event) {
 
 SdlBackend::SdlBackend(std::string iconPath) : video_(configuredVideo()), iconPath_(std::move(iconPath)) {
     SDL_StopTextInput();  // or an input method might take the keys
-#ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep blocks of a texture's size in its heap, where they stay
-    // after the texture has gone.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-#endif
 }
 
 std::unique_ptr<View> SdlBackend::createView(const ViewRequest& request, const SurfaceAttributes& surface) {

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace tarvel {
@@ -146,7 +150,10 @@ void SdlRenderer::drawOverBlack(const DrawList& list) {
 }
 
 void SdlRenderer::dropUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+    if (std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); }) == 0) return;
+#ifdef __GLIBC__
+    malloc_trim(0);  // a driver that keeps textures on the heap has just left holes of many megabytes in it
+#endif
 }
 
 SDL_Texture* SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, int level) {

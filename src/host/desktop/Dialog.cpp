@@ -23,7 +23,7 @@ constexpr Color kFigures{124, 58, 200};
 Dialog* Dialog::question(const std::string& title, const std::string& text, std::function<void()> onYes) {
     auto* dialog = make<Dialog>();
     dialog->addFrame("dialog_small.png", title);
-    dialog->addText(text, {0, 14}, 25, 0.5f, kInk);
+    dialog->addText(text, {0, 20}, 25, 0.5f, kInk);
     dialog->addButton("dialog_stay.png", -86, [dialog] { dialog->close(); });
     dialog->addButton("dialog_leave.png", 86, std::move(onYes));
     return dialog;
@@ -32,7 +32,7 @@ Dialog* Dialog::question(const std::string& title, const std::string& text, std:
 Dialog* Dialog::notice(const std::string& title, const std::string& text) {
     auto* dialog = make<Dialog>();
     dialog->addFrame("dialog_small.png", title);
-    dialog->addText(text, {0, 14}, 25, 0.5f, kInk);
+    dialog->addText(text, {0, 20}, 25, 0.5f, kInk);
     dialog->addButton("dialog_ok.png", 0, [dialog] { dialog->close(); });
     return dialog;
 }
@@ -85,7 +85,7 @@ void Dialog::addText(const std::string& text, Vec2 position, float size, float a
 }
 
 void Dialog::addButton(const std::string& frame, float x, std::function<void()> action) {
-    MButton_Tracel::addTo(panel(), {frame, {x, 66 - halfHeight_}, priority()}, std::move(action))
+    MButton_Tracel::addTo(panel(), {frame, {x, 82 - halfHeight_}, priority()}, std::move(action))
         ->setGlobalZOrderButton(kGlobalZ);
 }
 
