@@ -43,6 +43,14 @@ TEST(StageFile, NeedsItsThreeListsAndALine) {
     EXPECT_EQ(readStageFile(root), std::nullopt);
 }
 
+TEST(StageFile, ADotAbsurdlyFarAwayIsRefused) {
+    for (const double x : {2e9, -1e300}) {
+        ValueMap root = smallStage();
+        root["indexPosDot"] = ValueList{ValueMap{{"index_dot", 1}, {"pos_x", x}}};
+        EXPECT_EQ(readStageFile(root), std::nullopt) << x;
+    }
+}
+
 TEST(StageFile, AWrittenFigureReadsBackTheSame) {
     for (const Figure& figure : {triangle(), trickyTriangle()}) {
         EXPECT_EQ(readStageFile(parsePropertyList(formatPropertyList(writeStageFile(figure))).value()),

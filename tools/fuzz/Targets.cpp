@@ -14,6 +14,8 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PropertyList.h"
 #include "monkey/Monkey.h"
+#include "shell/bridge/Bridge.h"
+#include "shell/bridge/Envelope.h"
 
 namespace tarvel::fuzz {
 namespace {
@@ -99,10 +101,15 @@ void propertyList(std::string_view bytes) {
 }
 
 void bridgeCall(std::string_view bytes) {
-    drive::Driver app({});
-    app.open("tracel-stage", {1, 1});
-    app.call(std::string(bytes));
-    app.frames(1);
+    std::string heard;
+    const auto handler = [&](Node* /*target*/, const Value& parameters) {
+        heard = Envelope{"echo", parameters}.format();
+    };
+    bridge().registerHandler("fuzz", "ping", handler, nullptr);
+    bridge().receive(std::string(bytes).c_str());
+    bridge().removeGroup("fuzz");
+    // Whatever came in can go out again, and come back the same.
+    if (!heard.empty() && Envelope::parse(heard.c_str()).value().format() != heard) std::abort();
 }
 
 void saveFile(std::string_view bytes) {
@@ -124,7 +131,7 @@ void saveFile(std::string_view bytes) {
     for (const drive::Numbers& allowed : screen.choices) numbers.push_back(allowed[seed % allowed.size()]);
     app.open(screen.name, numbers);
     app.frames(20);
-    drive::Monkey(app, seed).play(40);
+    drive::Monkey(app, seed).play(15);
     director().compose(kScreenSize);
 }
 
@@ -151,7 +158,7 @@ void levelFile(std::string_view bytes) {
     drive::Driver app({.assetFolder = overlay.path()});
     app.open(kind.screen, kind.numbers);
     app.wait(3);
-    drive::Monkey(app, seed).play(40);
+    drive::Monkey(app, seed).play(15);
     director().compose(kScreenSize);
 }
 

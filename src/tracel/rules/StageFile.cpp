@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tarvel::tracel {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr const char* kThirdKey = "index_dot_3";
 
 constexpr float kUnitsPerPoint = 1.5f;
 constexpr Vec2 kOriginInUnits{0, 290};
+/// From the middle of the screen. A dashed line to a dot much farther off would need dashes without end.
+constexpr float kFarthestDot = 5000;
 
 Dot readDot(const Value& entry) {
     const Vec2 units{entry[kXKey].asFloat(), entry[kYKey].asFloat()};
@@ -77,7 +81,8 @@ std::optional<Figure> readStageFile(const ValueMap& root) {
     for (const Line line : readList(root, kLinesKey, readLine)) {
         if (!figure.findLine(line)) figure.lines.push_back(line);
     }
-    if (figure.lines.empty()) return std::nullopt;
+    const auto isNear = [](const Dot& dot) { return distance(dot.position, kScreenCentre) <= kFarthestDot; };
+    if (figure.lines.empty() || !std::ranges::all_of(figure.dots, isNear)) return std::nullopt;
     return figure;
 }
 

@@ -12,7 +12,7 @@ namespace tarvel::tracel {
 /// The asset path of a stage; both numbers count from 1.
 std::string stageFilePath(int pack, int stage);
 
-/// Nothing when a required key is missing or there is no line to draw.
+/// Nothing when a required key is missing, there is no line to draw, or a dot lies absurdly far away.
 std::optional<Figure> readStageFile(const ValueMap& root);
 
 ValueMap writeStageFile(const Figure& figure);
