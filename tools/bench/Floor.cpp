@@ -1,5 +1,5 @@
-// tarvel-floor WIDTH HEIGHT: the bare SDL program that the budgets are measured against. It draws one full-screen
-// picture and 200 sprites of 40 points, and prints the median milliseconds of a frame.
+// tarvel-floor WIDTH HEIGHT: the bare SDL program that the budgets are measured against. It draws one
+// full-screen picture and 200 sprites of 40 points, and prints the median milliseconds of a frame.
 
 #include <SDL.h>
 
@@ -13,7 +13,8 @@ namespace {
 SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blend) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<Uint32>(i * 2654435761u);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -50,7 +50,8 @@ Process::~Process() {
 }
 
 void Process::waitForFrame() const {
-    if (char byte = 0; read(frames_, &byte, 1) != 1) throw std::runtime_error("a program ended before its first frame");
+    if (char byte = 0; read(frames_, &byte, 1) != 1)
+        throw std::runtime_error("a program ended before its first frame");
 }
 
 int Process::takeFrames() const {
@@ -75,7 +76,8 @@ Process::Result Process::waitForEnd() {
     for (ssize_t count = 0; (count = read(output_, buffer, sizeof buffer)) > 0;) output.append(buffer, count);
     int status = 0;
     rusage usage{};
-    if (wait4(std::exchange(id_, 0), &status, 0, &usage) < 0 || status != 0) throw std::runtime_error("a program failed");
+    if (wait4(std::exchange(id_, 0), &status, 0, &usage) < 0 || status != 0)
+        throw std::runtime_error("a program failed");
     return {output, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 

@@ -1,5 +1,5 @@
-// The places where bytes from outside enter the app, each as a function that a fuzzer can feed. A fault shows as a
-// crash, a hang or an abort.
+// The places where bytes from outside enter the app, each as a function that a fuzzer can feed. A fault shows
+// as a crash, a hang or an abort.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
-// tarvel-monkey: plays rounds of random events, each in a process of its own on a fresh installation. A round that
-// crashes, hangs, leaks or misses an asset is printed as a script that tarvel-drive replays.
+// tarvel-monkey: plays rounds of random events, each in a process of its own on a fresh installation. A round
+// that crashes, hangs, leaks or misses an asset is printed as a script that tarvel-drive replays.
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -52,7 +52,8 @@ void playRound(std::uint32_t seed, int events, std::ostream& script) {
         protocol.execute(command);
         app.takeMessages();
         app.takeSounds();
-        if (const auto missing = app.takeMissing(); !missing.empty()) throw std::runtime_error("missing " + missing[0]);
+        if (const auto missing = app.takeMissing(); !missing.empty())
+            throw std::runtime_error("missing " + missing[0]);
     }
     if (census(app) != before) throw std::runtime_error("nodes or listeners are left behind");
 }
@@ -81,7 +82,8 @@ int run(const Options& options) {
         const bool survived = survives(seed, options.events, script);
         if (!survived || options.printScript) std::cout << std::ifstream(script).rdbuf() << std::flush;
         if (!survived) {
-            std::cerr << fmt::format("The script on standard output replays this: tarvel-drive --seed {}\n", seed);
+            std::cerr << fmt::format("The script on standard output replays this: tarvel-drive --seed {}\n",
+                                     seed);
             return EXIT_FAILURE;
         }
     }
