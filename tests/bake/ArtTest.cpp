@@ -102,6 +102,12 @@ TEST_F(Art, AFaultNamesItsFileAndLine) {
     }
 }
 
+TEST_F(Art, AGameMayNotReuseAFrameNameOfTheHub) {
+    for (const char* path : {"hub/a.svg", "zirna/b.svg"})
+        writeArt(path, "<svg t:frame='a.png' width='1' height='1'/>");
+    EXPECT_THAT([&] { bake(); }, FailsWith("zirna/b.svg", "hub/a.svg"));
+}
+
 TEST_F(Art, ASourceThatAnEditorWouldRefuseFails) {
     writeArt("zirna/bad.svg", "<g t:if='1 < 2'/>");
     EXPECT_THAT([&] { bake(); }, FailsWith("zirna/bad.svg"));

@@ -69,6 +69,11 @@ TEST_F(Saves, ADamagedFileReadsAsEmptyAndIsKept) {
     EXPECT_TRUE(saves().write("game.plist", {{"score", 1}}));
     EXPECT_EQ(valueAt(saves().read("game.plist"), "score"), 1);
     EXPECT_EQ(readFile(saves().pathOf("game.plist.damaged")), "<plist><dict><key>sco");
+
+    std::ofstream(saves().pathOf("game.plist")) << "again";
+    saves().read("game.plist");
+    EXPECT_EQ(readFile(saves().pathOf("game.plist.damaged")), "again");
+    EXPECT_EQ(readFile(saves().pathOf("game.plist.damaged.1")), "<plist><dict><key>sco");
 }
 
 TEST_F(Saves, AWriteThatIsCutOffLeavesThePreviousFileAndIsTriedAgain) {

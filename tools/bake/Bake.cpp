@@ -34,6 +34,7 @@ JobsByGame planJobs(const fs::path& content, const fs::path& fontRoot, std::vect
     if (games.empty()) games.assign(std::begin(kGames), std::end(kGames));
 
     ArtLibrary library(content / "art");
+    const std::vector<Picture> hub = expandPictures(library, "hub");
     JobsByGame plan;
     for (const std::string& game : games) {
         if (std::ranges::find(kGames, game) == std::end(kGames))
@@ -43,7 +44,7 @@ JobsByGame planJobs(const fs::path& content, const fs::path& fontRoot, std::vect
         const auto add = [&jobs = slot->second](std::vector<Job> more) {
             std::ranges::move(more, std::back_inserter(jobs));
         };
-        add(artJobs(expandPictures(library, game)));
+        add(game == "hub" ? artJobs(hub) : artJobs(expandPictures(library, game), hub));
         add(soundJobs(content / "sounds" / game));
         add(LevelSet::jobsOf(game, content / "levels" / game));
         if (game == "hub") add(fontJobs(fontRoot));

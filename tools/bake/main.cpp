@@ -35,10 +35,15 @@ void writeContactSheet(const Options& options) {
     fmt::print("{} pictures in {}\n", pictures.size(), options.contact.string());
 }
 
-/// Changes whenever the program is linked again.
-std::string versionOf(const fs::path& program) {
-    std::error_code unknown;
-    return std::to_string(fs::last_write_time(program, unknown).time_since_epoch().count());
+/// Changes whenever the program is linked again, or a font that pictures are lettered in is replaced.
+std::string versionOf(const fs::path& program, std::vector<fs::path> files) {
+    files.push_back(program);
+    std::string version;
+    for (const fs::path& file : files) {
+        std::error_code unknown;
+        version += fmt::format("{}-", fs::last_write_time(file, unknown).time_since_epoch().count());
+    }
+    return version;
 }
 
 int run(int argc, char** argv) {
@@ -61,7 +66,7 @@ int run(int argc, char** argv) {
         writeContactSheet(options);
         return 0;
     }
-    options.oven.version = versionOf(argv[0]);
+    options.oven.version = versionOf(argv[0], faceFiles(options.fontRoot));
     const int count = options.oven.bake(planJobs(options.content, options.fontRoot, options.games));
     if (count > 0) fmt::print("Assets baked: {}\n", count);
     return 0;

@@ -9,10 +9,20 @@
 namespace tarvel {
 namespace {
 
+/// One that was kept earlier, and may be the one with the player's progress in it, moves on to a numbered
+/// name.
 std::error_code keepAsDamaged(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string kept = path + ".damaged";
     std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
+    if (!fs::exists(path, error)) return error;
+    if (fs::exists(kept, error)) {
+        int number = 1;
+        while (fs::exists(fmt::format("{}.{}", kept, number), error)) ++number;
+        fs::rename(kept, fmt::format("{}.{}", kept, number), error);
+    }
+    if (!error) fs::rename(path, kept, error);
+    return error;
 }
 
 }  // namespace

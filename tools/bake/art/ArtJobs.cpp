@@ -53,10 +53,11 @@ Job sheetJob(const std::string& path, const std::vector<Picture>& pictures) {
 
 }  // namespace
 
-std::vector<Job> artJobs(const std::vector<Picture>& pictures) {
+std::vector<Job> artJobs(const std::vector<Picture>& pictures, const std::vector<Picture>& beside) {
     std::vector<Job> jobs;
     std::map<std::string, std::vector<Picture>> sheets;
     std::map<std::string, std::string> places;
+    for (const Picture& picture : beside) places.emplace(picture.name, picture.place);
     for (const Picture& picture : pictures) {
         if (picture.sheet.empty()) {
             jobs.push_back(fileJob(picture));
