@@ -8,14 +8,14 @@ namespace tarvel::pomzo {
 static_assert(kClassicLayoutCount == kClassicLevelCount);
 
 void LevelGamePuzzle_Pomzo::initLevelGamePuzzle_Pomzo(GridBoard* board) {
-    board_ = board;
+    targetBall = board;
     InitLevelGamePuzzle_Pomzo(ManagerGame_Pomzo::mLevelGamePlay + 1);
 }
 
 void LevelGamePuzzle_Pomzo::InitLevelGamePuzzle_Pomzo(int level) {
-    board_->InitBallWithTypeArr(ARR_ONE);
+    targetBall->InitBallWithTypeArr(ARR_ONE);
     for (const auto& [cell, colour] : classicLayout(level)) {
-        board_->InitInitialBallTarget(cell.row, cell.column, cell.family, colour);
+        targetBall->InitInitialBallTarget(cell.row, cell.column, cell.family, colour);
     }
 }
 

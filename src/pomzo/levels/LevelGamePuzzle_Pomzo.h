@@ -13,7 +13,7 @@ public:
     void InitLevelGamePuzzle_Pomzo(int level);
 
 private:
-    GridBoard* board_ = nullptr;
+    GridBoard* targetBall = nullptr;
 };
 
 }  // namespace tarvel::pomzo

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 #include "levels/pomzo/classic/Census.h"
 #include "pomzo/rules/ClassicBoard.h"
 
@@ -99,6 +102,17 @@ TEST(ClassicLayouts, TheLandmarkLevelsGrowOutOfEarlierOnes) {
         EXPECT_EQ(std::tuple(change.added, change.dropped, change.recoloured),
                   std::tuple(added, 0, recoloured))
             << "level " << level;
+    }
+}
+
+TEST(ClassicLayouts, NoLevelIsAnotherMovedSideways) {
+    std::map<std::vector<std::array<int, 4>>, int> firstLevelOf;
+    for (int level = 1; level <= kClassicLayoutCount; ++level) {
+        const std::vector<Placement> balls = classicLayout(level);
+        std::vector<std::array<int, 4>> picture;
+        for (const auto& [cell, colour] : balls)
+            picture.push_back({cell.row, cell.family, cell.column - balls.front().cell.column, colour});
+        EXPECT_EQ(firstLevelOf.try_emplace(picture, level).first->second, level == 476 ? 279 : level);
     }
 }
 
