@@ -1,6 +1,7 @@
 // tarvel-drive: runs the real app with no display and no clock, from commands on standard input.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <optional>
 
@@ -40,6 +41,7 @@ int run(int argc, char** argv) {
     command.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
     CLI11_PARSE(command, argc, argv);
 
+    std::signal(SIGXFSZ, SIG_IGN);  // as in the game: a save over the file size limit just fails
     Driver driver(options);
     Protocol protocol(driver, makeCamera());
     for (std::string line; std::getline(std::cin, line);)
