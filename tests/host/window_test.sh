@@ -34,6 +34,8 @@ start
 WIDTH=700 HEIGHT=500
 xdotool windowsize --sync "$window" $WIDTH $HEIGHT
 until_true "grep -qs countplaygametotal '$home/tarvel/settings.plist'" "click 430 677"
+message=$(XDG_DATA_HOME=$home timeout 60 "$program" 2>&1) && fail "a second game ran on the same saves"
+[[ $message == *"already running"* ]] || fail "a second game: $message"
 kill $game
 wait $game || fail "a request to end gave status $?"
 

@@ -1,6 +1,10 @@
 // tarvel: the games in a desktop window.
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +42,21 @@ bool isHeadless() {
     return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
+/// SDL names the platform's folder only if it can make it. Where it cannot, the game goes on without saving.
+std::string userDataFolder() {
+    const std::string folder = takeText(SDL_GetPrefPath(nullptr, "tarvel"));
+    const char* home = SDL_getenv("HOME");
+    return folder.empty() ? fmt::format("{}/.local/share/tarvel", home ? home : "") : folder;
+}
+
+/// Two games on one folder would write over each other's progress. The lock lasts as long as the process.
+bool isInUse(const std::string& dataFolder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    const int folder = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 int fail(std::string_view sentence) {
     logErrorLine(sentence);
     return EXIT_FAILURE;
@@ -53,9 +72,8 @@ int play(Engine::Options options) {
     SdlBackend backend(options.assetFolder + "/icon.png");
     if (isHeadless()) return fail("There is no display to open the game's window on.");
 
-    if (options.dataFolder.empty()) options.dataFolder = takeText(SDL_GetPrefPath(nullptr, "tarvel"));
-    if (options.dataFolder.empty())
-        return fail("There is no folder for the saves; name one with --data-dir.");
+    if (options.dataFolder.empty()) options.dataFolder = userDataFolder();
+    if (isInUse(options.dataFolder)) return fail("The game is already running with these saves.");
 
     StandIn standIn([&] { backend.requestQuit(); });
     bridge().setTransport(&standIn);
