@@ -98,14 +98,16 @@ TEST(Lines, ARowRipplesOutwardsFromTheShapeAndLeavesTheRest) {
 }
 
 TEST(Lines, ABrickAtACrossingGoesWithItsRow) {
-    // The corner's arms complete column 3 and row 1, which cross at (3, 1), outside the shape.
-    Board board = boardWhere([](Cell cell) { return cell.column == 3 || cell.row == 1; });
-    board[{3, 3}] = board[{1, 1}] = {};
+    // The corner's arms complete column 2 and row 1, which cross at (2, 1), outside the shape: two steps
+    // down the column from (2, 3), but one along the row from (1, 1).
+    Board board = boardWhere([](Cell cell) { return cell.column == 2 || cell.row == 1; });
+    board[{2, 3}] = board[{1, 1}] = {};
     const LineClear clear = dropOn(board, Type::LargeCornerTopLeft, {1, 2});
     EXPECT_EQ(clear.lines, 2);
     EXPECT_THAT(stepsOfRow(clear, 1), ElementsAre(1, 0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(stepsOfRow(clear, 2), ElementsAre(1));
     EXPECT_THAT(stepsOfRow(clear, 0), ElementsAre(3));
-    EXPECT_THAT(cellsWith<Brick>(board), ElementsAre(Cell{1, 2}, Cell{1, 3}, Cell{2, 3}));
+    EXPECT_THAT(cellsWith<Brick>(board), ElementsAre(Cell{1, 2}, Cell{1, 3}, Cell{3, 3}));
 }
 
 }  // namespace
