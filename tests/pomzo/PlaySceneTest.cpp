@@ -1,4 +1,5 @@
 #include "PomzoTest.h"
+#include "pomzo/play/ControlPlayer_Pomzo.h"
 #include "rules/Boards.h"
 
 namespace tarvel::pomzo {
@@ -26,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Playing, AShotLeavesOnReleaseAtTheLastAim) {
+TEST_F(Playing, AShotLeavesOnReleaseAtTheLastAimTheWayTheBarrelPoints) {
     const struct {
         Vec2 from, to;
         std::optional<float> aim;
@@ -41,13 +42,16 @@ TEST_F(Playing, AShotLeavesOnReleaseAtTheLastAim) {
         app.move(to);
         app.frames(2);
         EXPECT_FALSE(scene()->isShotFlying());
+        const float barrel = nodeOf<ControlPlayer_Pomzo>()->rotation();
         app.up(to);
         ASSERT_EQ(scene()->isShotFlying(), aim.has_value());
         if (!aim) continue;
+        EXPECT_FLOAT_EQ(barrel, *aim);
         const Vec2 start = shot()->position();
+        const Vec2 along{std::sin(*aim * kRadiansPerDegree), std::cos(*aim * kRadiansPerDegree)};
+        EXPECT_THAT(start + board()->position(), IsAt(240 + along.x * 95, 100 + along.y * 95));
         app.frames(1);
-        const float radians = *aim * kRadiansPerDegree;
-        EXPECT_THAT(shot()->position() - start, IsAt(22 * std::sin(radians), 22 * std::cos(radians)));
+        EXPECT_THAT(shot()->position() - start, IsAt(along.x * 22, along.y * 22));
     }
 }
 

@@ -19,13 +19,13 @@ void ControlPlayer_Pomzo::initEntity(Vec2 position) {
 
 bool ControlPlayer_Pomzo::rotatePlayerShoot(Vec2 point) {
     const bool turned = gun_.aimAt(point);
-    setRotation(gun_.rotation());
+    setRotation(gun_.aim());
     return turned;
 }
 
 void ControlPlayer_Pomzo::straighten() {
     gun_.straighten();
-    setRotation(gun_.rotation());
+    setRotation(gun_.aim());
 }
 
 }  // namespace tarvel::pomzo

@@ -8,14 +8,13 @@ bool Gun::aimAt(Vec2 point) {
     const Vec2 offset = point - position_;
     if (!(offset.y > 0) || std::isnan(offset.x)) return false;
     const float angle = arcTangent(offset.x, offset.y) * kDegreesPerRadian;
+    // Past the limit the barrel stops at it, so that a shot always leaves the way the barrel points.
     aim_ = std::clamp(angle, -kAngleLimit, kAngleLimit);
-    if (aim_ != angle) return false;
-    rotation_ = angle;
-    return true;
+    return aim_ == angle;
 }
 
 Vec2 Gun::muzzle() const {
-    const float radians = rotation_ * kRadiansPerDegree;
+    const float radians = aim_ * kRadiansPerDegree;
     return position_ + Vec2{sine(radians), cosine(radians)} * kBarrelLength;
 }
 

@@ -7,7 +7,7 @@
 
 namespace tarvel::pomzo {
 
-/// Angles are in degrees, 0 straight up and positive to the right.
+/// Angles are in degrees, 0 straight up and positive to the right. The barrel points along the aim.
 class Gun {
 public:
     static constexpr float kAngleLimit = 62;
@@ -15,19 +15,17 @@ public:
 
     explicit Gun(Vec2 position = {}) : position_(position) {}
 
-    /// True when the barrel turned to `point`. Beyond the limit it stays, and only the aim goes to the limit.
+    /// True when the barrel turned to `point`. Beyond the limit it turns only as far as the limit: false.
     bool aimAt(Vec2 point);
-    void straighten() { aim_ = rotation_ = 0; }
+    void straighten() { aim_ = 0; }
 
     Vec2 position() const { return position_; }
     float aim() const { return aim_; }
-    float rotation() const { return rotation_; }
     Vec2 muzzle() const;
 
 private:
     Vec2 position_;
     float aim_ = 0;
-    float rotation_ = 0;
 };
 
 /// The colours of the loaded ball and of the one after it.

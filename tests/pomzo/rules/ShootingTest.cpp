@@ -6,28 +6,24 @@
 namespace tarvel::pomzo {
 namespace {
 
-TEST(Gun, TurnsWithinItsLimitAndClampsOnlyTheAimBeyondIt) {
+TEST(Gun, TurnsWithinItsLimitAndStopsAtItBeyond) {
     const struct {
         Vec2 point;
         bool accepted;
         float aim;
-        float rotation;
     } moves[] = {
-        {{240, 500}, true, 0, 0},
-        {{340, 200}, true, 45, 45},
-        {{300, 100}, false, 45, 45},
-        {{240, 20}, false, 45, 45},
-        {{460, 180}, false, 62, 45},
-        {{20, 180}, false, -62, 45},
-        {{53, 200}, true, -61.86f, -61.86f},
-        {{NAN, 300}, false, -61.86f, -61.86f},
+        {{240, 500}, true, 0},      {{340, 200}, true, 45},       {{300, 100}, false, 45},
+        {{240, 20}, false, 45},     {{460, 180}, false, 62},      {{20, 180}, false, -62},
+        {{53, 200}, true, -61.86f}, {{NAN, 300}, false, -61.86f},
     };
     Gun gun(kGunPosition);
     for (const auto& move : moves) {
         SCOPED_TRACE(testing::Message() << move.point.x << ", " << move.point.y);
         EXPECT_EQ(gun.aimAt(move.point), move.accepted);
         EXPECT_NEAR(gun.aim(), move.aim, 0.01);
-        EXPECT_NEAR(gun.rotation(), move.rotation, 0.01);
+        const float radians = move.aim * kRadiansPerDegree;
+        EXPECT_LT(distance(gun.muzzle(), kGunPosition + Vec2{std::sin(radians), std::cos(radians)} * 95),
+                  0.01);
     }
     gun.aimAt({243, 104});
     EXPECT_LT(distance(gun.muzzle(), {240 + 57, 100 + 76}), 0.001);
