@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "PomzoTest.h"
 #include "pomzo/classic/ItemLevel_Pomzo.h"
 #include "pomzo/levels/ClassicLayouts.h"
@@ -122,8 +124,29 @@ TEST_F(Classic, OnlyOneToThreeStoredStarsShow) {
                     {"ItemCountStarLevel3", -2},
                     {"ItemCountStarLevel4", ValueList{1}}},
                    0);
-    EXPECT_EQ(spritesOf("unlock_level.png").size(), 3);
+    EXPECT_EQ(spritesOf("unlock_level.png").size(), 4);
     EXPECT_EQ(spritesOf("star_level.png").size(), 4);
+}
+
+TEST_F(Classic, TheLevelAfterTheLastWonIsOpenWhenTheStoredLevelFellBehind) {
+    const auto wonUpTo = [](int count) {
+        ValueMap stars;
+        for (int level = 0; level < count; ++level) stars[fmt::format("ItemCountStarLevel{}", level)] = 1;
+        return stars;
+    };
+    // A kill between a win's two writes leaves the key one level short.
+    openLevelsWith(wonUpTo(5), 4);
+    EXPECT_EQ(spritesOf("unlock_level.png").size(), 6);
+    EXPECT_EQ(spritesOf("lock_level.png").size(), 24);
+
+    openLevelsWith(wonUpTo(30), 29);
+    EXPECT_TRUE(showsText("60 / 510"));
+    EXPECT_EQ(spritesOf("unlock_level.png").size(), 1);
+    EXPECT_EQ(spritesOf("lock_level.png").size(), 29);
+
+    // A key that is ahead of the stars still opens its level.
+    openLevelsWith(wonUpTo(2), 7);
+    EXPECT_EQ(spritesOf("unlock_level.png").size(), 4);
 }
 
 TEST_F(Classic, OnlyATapOnAnOpenLevelStartsIt) {

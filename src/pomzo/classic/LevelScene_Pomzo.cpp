@@ -53,18 +53,22 @@ void LevelScene_Pomzo::addPages() {
     mPageViewLevel->setTouchHandler([this](TouchPhase phase) { pageTouchEvent(phase); });
 
     const int nextToPlay = ManagerGame_Pomzo::currentLevelPlay();
+    // A win writes its stars before the key, so the stars may have got further.
+    const int afterLastWon = ManagerGame_Pomzo::levelAfterLastWon(mArrCountStarLevel);
     for (int first = 0; first < kClassicLevelCount; first += kLevelsPerPage) {
         Node* page = mPageViewLevel->addPage();
-        for (int level = first; level < first + kLevelsPerPage; ++level) addLevel(page, level, nextToPlay);
+        for (int level = first; level < first + kLevelsPerPage; ++level)
+            addLevel(page, level, level == nextToPlay || level == afterLastWon);
     }
-    mPageViewLevel->scrollToPage(std::clamp(nextToPlay / kLevelsPerPage, 0, kPageCount - 1));
+    const int furthest = std::max(nextToPlay, afterLastWon);
+    mPageViewLevel->scrollToPage(std::clamp(furthest / kLevelsPerPage, 0, kPageCount - 1));
 }
 
-void LevelScene_Pomzo::addLevel(Node* page, int level, int nextToPlay) {
+void LevelScene_Pomzo::addLevel(Node* page, int level, bool reached) {
     auto* item = page->addChildAt(ItemLevel_Pomzo::createEntity(this, level + 1), placeOnPage(level));
     if (const int stars = mArrCountStarLevel[level]; stars > 0) {
         item->enableItemWithStar(stars);
-    } else if (level == 0 || level == nextToPlay) {
+    } else if (level == 0 || reached) {
         item->enableItem();
     } else {
         item->disableItem();

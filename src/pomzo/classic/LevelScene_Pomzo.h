@@ -19,7 +19,8 @@ private:
     void loadArrCountStarLevel();
     void initScene();
     void addPages();
-    void addLevel(Node* page, int level, int nextToPlay);
+    /// `reached` opens a level that has no stars.
+    void addLevel(Node* page, int level, bool reached);
 
     void backMenuScene() { fadeToMenu(); }
 

@@ -50,11 +50,6 @@ constexpr StarFile kClassicStars{"SaveCountStarLevelGame.plist", "ItemCountStarL
 constexpr StarFile kActionStars{"SaveCountStarsActionPuzzle.plist", "ItemCountStarActionPuzzle",
                                 kActionLevelCount};
 
-int levelAfterHighestWon(const std::vector<int>& stars) {
-    const auto highest = std::find_if(stars.rbegin(), stars.rend(), [](int count) { return count > 0; });
-    return static_cast<int>(stars.rend() - highest);
-}
-
 }  // namespace
 
 void ManagerGame_Pomzo::resetTypeGame() {
@@ -83,7 +78,7 @@ void ManagerGame_Pomzo::resetCountStarAllLevel() {
     const std::vector<int> classic = kClassicStars.loadAll();
     kClassicStars.saveAll(classic);
     kActionStars.saveAll(kActionStars.loadAll());
-    settings().storeInt(kCurrentLevelKey, levelAfterHighestWon(classic));
+    settings().storeInt(kCurrentLevelKey, levelAfterLastWon(classic));
 }
 
 std::vector<int> ManagerGame_Pomzo::loadArrCountStarLevel() {
@@ -116,6 +111,11 @@ StarGoals ManagerGame_Pomzo::loadGoalStarWithLevel(int level) {
         return valueAt(table, fmt::format("Level_{}_GoalStar_{}", level, stars)).asInt();
     };
     return {.threeStars = goal(3), .twoStars = goal(2)};
+}
+
+int ManagerGame_Pomzo::levelAfterLastWon(const std::vector<int>& stars) {
+    const auto last = std::find_if(stars.rbegin(), stars.rend(), [](int count) { return count > 0; });
+    return static_cast<int>(stars.rend() - last);
 }
 
 int ManagerGame_Pomzo::currentLevelPlay() {

@@ -53,8 +53,10 @@ public:
 
     static StarGoals loadGoalStarWithLevel(int level);
 
-    /// The classic level after the highest one won.
+    /// The classic level after the highest one won, as stored.
     static int currentLevelPlay();
+    /// The same, as the stars tell it.
+    static int levelAfterLastWon(const std::vector<int>& stars);
     static void openLevelAfter(int wonLevel);
 
     static int bestSurvivalScore();
