@@ -1,11 +1,14 @@
 // The font, sounds, drawing order and touch priorities that Zirna's screens share.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
 namespace tarvel::zirna {
 
 inline constexpr const char* kFont = "fonts/blockfont.ttf";
+/// The board's darkest blue.
+inline constexpr Color kMidnight{11, 15, 53};
 
 /// Where a node is put to take it out of play; a button reacts even when it is hidden.
 inline constexpr Vec2 kOffScreen{-1000, -1000};

@@ -32,11 +32,11 @@ void Canvas::drawPicture(const Picture& picture, const Rect& part, Color tint) {
             {part.width() * kTexelsPerPoint, part.height() * kTexelsPerPoint}, tint);
 }
 
-void Canvas::drawText(const TextLayout& layout, const TextStyle& style, Color color) {
+void Canvas::drawText(const TextLayout& layout, const TextStyle& style, Color color, Vec2 shift) {
     const int sizeStep = GlyphAtlas::sizeStepFor(style.size * pixelsPerPoint_);
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const GlyphAtlas::Entry& entry = atlas_.glyph(*style.font, glyph.index, sizeStep);
-        const Rect rect = Transform{{style.size, 0}, {0, style.size}, glyph.pen}.apply(entry.ems);
+        const Rect rect = Transform{{style.size, 0}, {0, style.size}, glyph.pen + shift}.apply(entry.ems);
         if (entry.page) addQuad(entry.page, 0, rect, entry.topLeft, entry.texels, color);
     }
 }

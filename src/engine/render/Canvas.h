@@ -19,7 +19,8 @@ public:
 
     /// `part` lies within the picture's area.
     void drawPicture(const Picture& picture, const Rect& part, Color tint);
-    void drawText(const TextLayout& layout, const TextStyle& style, Color color);
+    /// `shift` moves every glyph, in the node's points.
+    void drawText(const TextLayout& layout, const TextStyle& style, Color color, Vec2 shift = {});
     void fillRect(const Rect& rect, Color color);
     /// All points within `radius` of the segment.
     void fillCapsule(Vec2 from, Vec2 to, float radius, Color color);

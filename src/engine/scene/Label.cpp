@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include <cmath>
+
 #include "engine/app/Services.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -35,7 +37,25 @@ void Label::layOut() {
     setContentSize(layout_.size);
 }
 
+void Label::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+}
+
 void Label::draw(Canvas& canvas) const {
+    if (outlineWidth_ > 0) {
+        // Copies of the lettering in a ring, so that the rim is as thick in every direction. Where they all
+        // overlap, under the letters, they add up to the label's own opacity, so a fading label stays light.
+        constexpr int kCopies = 16;
+        const float opacity = static_cast<float>(paint().a) / 255;
+        const float eachCopy = 1 - std::pow(1 - opacity, 1.0f / kCopies);
+        const Color rim =
+            outlineColor_.withAlpha(static_cast<std::uint8_t>(std::lround(outlineColor_.a * eachCopy)));
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const float angle = 2 * kPi * static_cast<float>(copy) / kCopies;
+            canvas.drawText(layout_, style_, rim, Vec2{std::cos(angle), std::sin(angle)} * outlineWidth_);
+        }
+    }
     canvas.drawText(layout_, style_, paint());
 }
 

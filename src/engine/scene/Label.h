@@ -27,6 +27,10 @@ public:
     /// Lines wrap at the box's width and are centred on its height.
     void setTextBox(Size box);
 
+    /// A rim of that colour around the lettering, `width` points wide, which fades with the label. What lies
+    /// behind the label shows between the letters.
+    void setOutline(Color color, float width);
+
     void draw(Canvas& canvas) const override;
     /// The box around the lettering.
     Rect drawnArea() const override { return layout_.ink; }
@@ -37,6 +41,8 @@ private:
     std::string text_;
     TextStyle style_;
     TextLayout layout_;
+    Color outlineColor_;
+    float outlineWidth_ = 0;
 };
 
 }  // namespace tarvel

@@ -1,7 +1,6 @@
 #include "zirna/nodes/Announcement.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "zirna/Style.h"
 
 namespace tarvel::zirna {
@@ -10,12 +9,9 @@ Label* createAnnouncement(std::string text, float fontSize, std::function<void()
     auto* label = Label::create(std::move(text), kFont, fontSize, Align::Left);
     label->setPosition({240, 460});
     label->setScale(0.1f);
-    auto* band = label->addChildAt(Sprite::fromFrame("band_text.png"), label->drawnArea().centre(), -1);
-
-    Action* const springUp = elasticOut(scaleTo(0.5f, 1), 0.6f);
-    Action* const linger = sequence(delay(1), fadeTo(0.5f, 0));
-    band->run(sequence(delay(springUp->duration()), linger));
-    label->run(sequence(springUp, linger, call([label, done = std::move(done)] {
+    label->setOutline(kMidnight, 3.5f);
+    label->run(sequence(elasticOut(scaleTo(0.5f, 1), 0.6f), delay(1), fadeTo(0.5f, 0),
+                        call([label, done = std::move(done)] {
                             label->removeFromParent();
                             if (done) done();
                         })));

@@ -1,4 +1,5 @@
-// A line of large text on a dark band, which springs up over the board, stays a second and fades away.
+// A line of large outlined text, which springs up over the board, stays a second and fades away. Play may go
+// on under it, so the board shows between its letters.
 #pragma once
 
 #include <functional>
