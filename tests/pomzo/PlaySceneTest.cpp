@@ -45,8 +45,8 @@ TEST_F(Playing, AShotLeavesOnReleaseAtTheLastAimTheWayTheBarrelPoints) {
         const float barrel = nodeOf<ControlPlayer_Pomzo>()->rotation();
         app.up(to);
         ASSERT_EQ(scene()->isShotFlying(), aim.has_value());
+        EXPECT_FLOAT_EQ(barrel, aim.value_or(0));
         if (!aim) continue;
-        EXPECT_FLOAT_EQ(barrel, *aim);
         const Vec2 start = shot()->position();
         const Vec2 along{std::sin(*aim * kRadiansPerDegree), std::cos(*aim * kRadiansPerDegree)};
         EXPECT_THAT(start + board()->position(), IsAt(240 + along.x * 95, 100 + along.y * 95));

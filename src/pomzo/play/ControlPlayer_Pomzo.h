@@ -13,6 +13,8 @@ public:
 
     /// True when the gun turned to the point.
     bool rotatePlayerShoot(Vec2 point);
+    /// Whether rotatePlayerShoot would be true, without turning.
+    bool canAimAt(Vec2 point) const { return Gun(gun_).aimAt(point); }
     void straighten();
 
     float getAngleRotation() const { return gun_.aim(); }

@@ -89,7 +89,9 @@ bool PlayScene::canHandleGun() const {
 }
 
 bool PlayScene::onTouchBegan(const Touch& touch) {
-    if (aiming_ || !canHandleGun() || !gun_->rotatePlayerShoot(touch.position)) return false;
+    // A refused touch leaves the gun as it was; only a held aim follows the finger to the limit.
+    if (aiming_ || !canHandleGun() || !gun_->canAimAt(touch.position)) return false;
+    gun_->rotatePlayerShoot(touch.position);
     aiming_ = true;
     showAiming(true);
     return true;
