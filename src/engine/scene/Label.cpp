@@ -44,11 +44,11 @@ void Label::setOutline(Color color, float width) {
 
 void Label::draw(Canvas& canvas) const {
     if (outlineWidth_ > 0) {
-        // Copies of the lettering in a ring, so that the rim is as thick in every direction. Where they all
-        // overlap, under the letters, they add up to the label's own opacity, so a fading label stays light.
+        // Copies of the lettering in a ring, so that the rim is as thick in every direction. They fade faster
+        // than the letters, since under the letters they all overlap, and a fading label should not darken.
         constexpr int kCopies = 16;
         const float opacity = static_cast<float>(paint().a) / 255;
-        const float eachCopy = 1 - std::pow(1 - opacity, 1.0f / kCopies);
+        const float eachCopy = opacity * opacity * opacity * opacity;
         const Color rim =
             outlineColor_.withAlpha(static_cast<std::uint8_t>(std::lround(outlineColor_.a * eachCopy)));
         for (int copy = 0; copy < kCopies; ++copy) {
