@@ -16,9 +16,14 @@ class Look : public ZirnaTest {
 protected:
     Look() { settings().setInt(kTutorialKey, 6); }
 
-    SurfaceHandle photograph() { return camera.photograph(director().compose(kScreenSize)); }
+    static SurfaceHandle photograph() {
+        // It lasts as long as the process. Unloaded, the graphics driver would leave what it still holds to
+        // look like a leak of ours.
+        static SdlCamera& camera = *new SdlCamera;
+        return camera.photograph(director().compose(kScreenSize));
+    }
 
-    /// The share of the pixels in the band of the board where the texts come up that differ between the two.
+    /// The share of the pixels in the rows of the board where the texts come up that differ between the two.
     static double shareChanged(const SDL_Surface& before, const SDL_Surface& after) {
         const auto* a = static_cast<const std::uint8_t*>(before.pixels);
         const auto* b = static_cast<const std::uint8_t*>(after.pixels);
@@ -34,8 +39,6 @@ protected:
         }
         return static_cast<double>(changed) / all;
     }
-
-    SdlCamera camera;
 };
 
 TEST_F(Look, TheBoardShowsBetweenTheLettersOfTheTextsThatComeUpOverIt) {
